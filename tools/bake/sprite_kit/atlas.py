@@ -1,0 +1,76 @@
+"""Packs sprites into one texture with straight alpha."""
+
+import io
+import json
+
+import numpy as np
+from PIL import Image
+
+from job import BakeError
+
+SIDES = (256, 512, 1024, 2048)
+# Cells are padded and lie on a grid, so that neighbours stay apart in the first two mipmap levels.
+PADDING = 2
+GRID = 4
+BLEED = 4
+
+
+def build(folder, sprites):
+    cells = {sprite.name: pad(bleed(np.array(sprite.image))) for sprite in sprites}
+    sizes = {name: (cell.shape[1], cell.shape[0]) for name, cell in cells.items()}
+    for side in SIDES:
+        if (places := pack(sizes, side)) is not None:
+            break
+    else:
+        share = sum(width * height for width, height in sizes.values()) / side**2
+        raise BakeError(folder, f"the sprites ({share:.0%} of its area) overflow the atlas; lower a data-scale")
+
+    pixels = np.zeros((side, side, 4), np.uint8)
+    for name, (x, y) in places.items():
+        pixels[y : y + sizes[name][1], x : x + sizes[name][0]] = cells[name]
+    png = io.BytesIO()
+    Image.fromarray(pixels).save(png, "PNG", compress_level=3)
+
+    entries = {
+        name: {"rect": [at + PADDING for at in places[name]] + list(image.size), "size": size, "border": border}
+        for name, image, size, border in sprites
+    }
+    return {"atlas.png": png.getvalue(), "atlas.json": json.dumps(entries).encode()}
+
+
+def bleed(pixels):
+    """Spreads colour into the clear texels, which filtering would otherwise mix in as black."""
+    filled = pixels[..., 3] > 0
+    if not filled.any():
+        return pixels
+    pixels[~filled, :3] = pixels[filled, :3].mean(axis=0)
+    for _ in range(BLEED):
+        for colours, known in ((pixels, filled), (pixels.swapaxes(0, 1), filled.T)):
+            for target, origin in ((np.s_[1:], np.s_[:-1]), (np.s_[:-1], np.s_[1:])):
+                reached = known[origin] & ~known[target]
+                colours[target][reached, :3] = colours[origin][reached, :3]
+                known[target] |= reached
+    return pixels
+
+
+def pad(pixels):
+    """Repeats the edges outwards, so that a stretched sprite is solid up to its rim."""
+    margins = [(PADDING, PADDING + -(length + 2 * PADDING) % GRID) for length in pixels.shape[:2]]
+    return np.pad(pixels, margins + [(0, 0)], mode="edge")
+
+
+def pack(sizes, side):
+    """{name: (x, y)}, tallest first, each as high as the skyline lets it; None if they do not fit."""
+    skyline = np.zeros(side // GRID, int)
+    places = {}
+    for name, (width, height) in sorted(sizes.items(), key=lambda item: (-item[1][1], -item[1][0], item[0])):
+        if width > side:
+            return None
+        tops = np.lib.stride_tricks.sliding_window_view(skyline, width // GRID).max(axis=1)
+        column = int(tops.argmin())
+        top = int(tops[column])
+        if top + height > side:
+            return None
+        skyline[column : column + width // GRID] = top + height
+        places[name] = (column * GRID, top)
+    return places
