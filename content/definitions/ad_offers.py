@@ -1,0 +1,1 @@
+TABLE = {"SoftAdOffer": {"IncomeTimeMinutes": 3}}

@@ -1,0 +1,3 @@
+"""The scripted tutorial's lines."""
+
+TABLE = {"LinesGroup": {}, "Lines": {}}

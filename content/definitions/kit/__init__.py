@@ -1,0 +1,1 @@
+"""The vocabulary that the tables are written in. Nothing here is balance."""
