@@ -12,3 +12,15 @@ add_custom_target(content ALL
     COMMENT "Baking content"
     VERBATIM)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/share/nerilo DESTINATION share PATTERN ".*" EXCLUDE)
+
+set(generated_include ${CMAKE_BINARY_DIR}/generated-include)
+set(generated ${generated_include}/generated)
+add_custom_target(write_maps
+    COMMAND ${NERILO_PYTHON} ${bake_tools}/generate_maps.py ${PROJECT_SOURCE_DIR}/content ${generated}
+    BYPRODUCTS ${generated}/resource_map.h ${generated}/resource_map.cpp ${generated}/labels_map.h
+    COMMENT "Listing resources and labels"
+    VERBATIM)
+
+add_library(generated_maps STATIC ${generated}/resource_map.cpp)
+target_include_directories(generated_maps PUBLIC ${generated_include})
+add_dependencies(generated_maps write_maps)
