@@ -74,12 +74,12 @@ class Library:
             raise BakeError(path, result.stderr.decode().strip())
         return Image.open(io.BytesIO(result.stdout)).convert("RGBA")
 
-    def sprite(self, name):
+    def sprite(self, name, scale=None):
         path = self.sprites[name]
         root = parse(path)
         size = numbers(path, root, "width", 1) + numbers(path, root, "height", 1)
         border = numbers(path, root, "data-border", 4, "0 0 0 0")
-        (scale,) = numbers(path, root, "data-scale", 1, str(DEFAULT_SCALE))
+        scale = scale or numbers(path, root, "data-scale", 1, str(DEFAULT_SCALE))[0]
         if border[0] + border[2] > size[0] or border[1] + border[3] > size[1]:
             raise BakeError(path, "data-border is larger than the sprite")
         width, height = (max(1, round(length * scale)) for length in size)
