@@ -1,0 +1,46 @@
+enable_testing()
+include(GoogleTest)
+
+nerilo_precompile(nerilo_test_pch <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(nerilo_test_pch PRIVATE GTest::gmock)
+
+# tests/FOLDER becomes the program FOLDER_tests, linked with the given layer and those below it.
+function(nerilo_tests folder layer)
+    nerilo_find_sources(sources tests/${folder})
+    if(NOT sources)
+        return()
+    endif()
+    nerilo_program(${folder}_tests LAYER ${layer} FOLDERS tests/${folder} tests/support PCH nerilo_test_pch
+                   USES GTest::gmock_main PkgConfig::HTTPLIB PkgConfig::OPENSSL ${ARGN})
+    target_include_directories(${folder}_tests PRIVATE tests)
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${folder}.)
+endfunction()
+
+nerilo_tests(engine engine)
+nerilo_tests(platform platform)
+nerilo_tests(brevanto brevanto)
+nerilo_tests(core core)
+nerilo_tests(records records)
+nerilo_tests(services services)
+nerilo_tests(logic logic)
+nerilo_tests(view presentation)
+nerilo_tests(ui presentation)
+nerilo_tests(tutorial presentation)
+nerilo_tests(debug debug)
+nerilo_tests(app app)
+
+# Each script is a test. One named long_* runs in the release build only.
+file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.play)
+foreach(scenario IN LISTS scenarios)
+    get_filename_component(name ${scenario} NAME_WE)
+    add_test(NAME scenario.${name} COMMAND playtest ${scenario})
+    if(name MATCHES "^long_")
+        set_tests_properties(scenario.${name} PROPERTIES LABELS long)
+    endif()
+endforeach()
+
+nerilo_find_sources(benchmarks bench)
+if(benchmarks)
+    nerilo_program(benchmarks LAYER logic FOLDERS bench USES benchmark::benchmark_main)
+    target_include_directories(benchmarks PRIVATE tests)
+endif()

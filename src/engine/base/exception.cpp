@@ -1,0 +1,72 @@
+#include "engine/base/exception.h"
+
+#include "engine/base/type_name.h"
+
+#define BOOST_STACKTRACE_LINK
+#include <boost/stacktrace.hpp>
+#include <cxxabi.h>
+#include <dlfcn.h>
+
+#include <array>
+
+namespace Engine {
+namespace {
+
+struct ThrowSite {
+    const void* Error = nullptr;
+    std::array<void*, 40> Frames{};
+};
+
+// The newest throws of this thread, as a ring. An error is reported soon after it is thrown, so a few are enough.
+thread_local std::array<ThrowSite, 16> RecentThrows;
+thread_local std::size_t ThrowCount = 0;
+
+template <typename Describe>
+std::string DescribeError(const std::exception_ptr& error, std::string otherwise, Describe describe) {
+    try {
+        if (error) {
+            std::rethrow_exception(error);
+        }
+    } catch (const std::exception& caught) {
+        return describe(caught);
+    } catch (...) {
+        return otherwise;
+    }
+    return otherwise;
+}
+
+} // namespace
+
+std::string MessageOf(const std::exception_ptr& error) {
+    return DescribeError(error, "Unknown error", [](const std::exception& caught) { return caught.what(); });
+}
+
+std::string TypeNameOf(const std::exception_ptr& error) {
+    return DescribeError(error, "Unknown", [](const std::exception& caught) { return QualifiedName(typeid(caught)); });
+}
+
+std::string TraceOf(const std::exception_ptr& error) {
+    return DescribeError(error, "", [](const std::exception& caught) {
+        for (std::size_t age = 1; age <= std::min(ThrowCount, RecentThrows.size()); ++age) {
+            const ThrowSite& site = RecentThrows[(ThrowCount - age) % RecentThrows.size()];
+            if (site.Error == dynamic_cast<const void*>(&caught)) {
+                return to_string(boost::stacktrace::stacktrace::from_dump(site.Frames.data(), sizeof site.Frames));
+            }
+        }
+        return std::string();
+    });
+}
+
+} // namespace Engine
+
+// Every `throw`, the standard library's too, passes through here on its way to the runtime's own function.
+extern "C" void __cxxabiv1::__cxa_throw(void* error, std::type_info* type, void (*destroy)(void*)) {
+    using Throw = void (*)(void*, std::type_info*, void (*)(void*));
+    static const auto runtimeThrow = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
+
+    Engine::ThrowSite& site = Engine::RecentThrows[Engine::ThrowCount++ % Engine::RecentThrows.size()];
+    site.Error = error;
+    boost::stacktrace::safe_dump_to(1, site.Frames.data(), sizeof site.Frames);
+    runtimeThrow(error, type, destroy);
+    std::terminate();
+}

@@ -1,0 +1,56 @@
+#include "engine/base/random.h"
+
+#include <cmath>
+
+namespace Engine {
+
+// The SplitMix64 sequence.
+std::uint64_t RandomGenerator::Next() {
+    std::uint64_t bits = _state += 0x9E3779B97F4A7C15;
+    bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9;
+    bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EB;
+    return bits ^ (bits >> 31);
+}
+
+int RandomGenerator::Range(int min, int max) {
+    if (max <= min) {
+        return min;
+    }
+    const auto span = static_cast<std::uint64_t>(std::int64_t{max} - min);
+    return static_cast<int>(min + static_cast<std::int64_t>(Next() % span));
+}
+
+float RandomGenerator::Range(float min, float max) {
+    constexpr float Largest = (1 << 24) - 1;
+    return std::lerp(min, max, static_cast<float>(Next() >> 40) / Largest);
+}
+
+double RandomGenerator::NextDouble() {
+    return std::ldexp(static_cast<double>(Next() >> 11), -53);
+}
+
+namespace Random {
+
+RandomGenerator& Generator() {
+    static RandomGenerator generator(1);
+    return generator;
+}
+
+void Seed(std::uint64_t seed) {
+    Generator() = RandomGenerator(seed);
+}
+
+int Range(int min, int max) {
+    return Generator().Range(min, max);
+}
+
+float Range(float min, float max) {
+    return Generator().Range(min, max);
+}
+
+float Value() {
+    return Range(0.0f, 1.0f);
+}
+
+} // namespace Random
+} // namespace Engine

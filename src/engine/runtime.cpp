@@ -1,0 +1,68 @@
+#include "engine/runtime.h"
+
+#include "engine/animation/tween.h"
+#include "engine/assets/assets.h"
+#include "engine/base/deferred_release.h"
+#include "engine/base/files.h"
+#include "engine/base/random.h"
+#include "engine/base/routine_runner.h"
+#include "engine/base/time.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/scene/scenes.h"
+
+#include <random>
+
+namespace Engine {
+
+Runtime::Runtime(const RuntimeOptions& options) {
+    std::error_code error;
+    if (create_directories(options.DataFolder, error); error) {
+        throw Exception("Cannot use the data folder {}: {}", options.DataFolder.string(), error.message());
+    }
+    Files::SetDataFolder(options.DataFolder);
+
+    auto roots = options.ExtraContentRoots;
+    roots.push_back(Files::SharedFolder("nerilo"));
+    Assets::SetRoots(std::move(roots));
+    Random::Seed(options.Seed ? *options.Seed : std::random_device()());
+}
+
+Runtime::~Runtime() {
+    Scenes::Reset();
+    RoutineRunner::Reset();
+    Tweens::Reset();
+    ReleaseDeferred();
+    Assets::Reset();
+    Time::Reset();
+}
+
+void Runtime::Step(double seconds) {
+    Time::BeginFrame(seconds);
+    SceneGraph::RunFrame();
+    RoutineRunner::Tick();
+    SceneGraph::RunLateFrame();
+    Tweens::Tick();
+    SceneGraph::DestroyDue();
+    RoutineRunner::TickEndOfFrame();
+    ReleaseDeferred();
+}
+
+void Runtime::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) != paused) {
+        SceneGraph::AnnouncePause(paused);
+    }
+}
+
+void Runtime::SetFocused(bool focused) {
+    if (std::exchange(_focused, focused) != focused) {
+        SceneGraph::AnnounceFocus(focused);
+    }
+}
+
+void Runtime::Quit() {
+    if (!std::exchange(_quit, true)) {
+        SceneGraph::AnnounceQuit();
+    }
+}
+
+} // namespace Engine

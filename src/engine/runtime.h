@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+struct RuntimeOptions {
+    /// Where everything is written; made if it is missing.
+    std::filesystem::path DataFolder;
+    /// Searched before the game's own content.
+    std::vector<std::filesystem::path> ExtraContentRoots;
+    /// Without one, every run differs.
+    std::optional<std::uint64_t> Seed;
+};
+
+/// The running engine. There is one at a time; when it goes, every module is back at its first state.
+class Runtime {
+public:
+    /// Throws, with one clear line, when the machine cannot run the game.
+    explicit Runtime(const RuntimeOptions& options);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    /// One whole frame of the given length.
+    void Step(double seconds);
+
+    /// Tells the components that the game went to the background, or came back.
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+
+    /// Runs the quit path, once.
+    void Quit();
+
+private:
+    bool _paused = false;
+    bool _focused = true;
+    bool _quit = false;
+};
+
+} // namespace Engine
