@@ -76,7 +76,8 @@ void BakePolygons(rcPolyMesh& polygons, const NavMeshBuildSettings& settings, st
         rcMarkConvexPolyArea(&context, value_ptr(bottom[0]), 4, bottom[0].y - settings.AgentHeight,
                              Face(obstacle, 0.5f)[0].y + 2 * CellHeight, RC_NULL_AREA, *open);
     }
-    Require(rcErodeWalkableArea(&context, static_cast<int>(std::lround(settings.AgentRadius / settings.CellSize)), *open));
+    Require(
+        rcErodeWalkableArea(&context, static_cast<int>(std::lround(settings.AgentRadius / settings.CellSize)), *open));
     Require(rcBuildDistanceField(&context, *open));
     Require(rcBuildRegions(&context, *open, 0, 8, 400));
 

@@ -46,7 +46,8 @@ void NavMeshAgent::OnLateFrame() {
     transform.SetPosition(position + Axis::Up * BaseOffset);
 
     if (const Vector3 heading = Normalized((position - start) * Vector3(1, 0, 1)); heading != Vector3(0)) {
-        transform.SetRotation(RotateTowards(transform.Rotation(), LookRotation(heading), AngularSpeed * Time::DeltaTime()));
+        transform.SetRotation(
+            RotateTowards(transform.Rotation(), LookRotation(heading), AngularSpeed * Time::DeltaTime()));
     }
 }
 

@@ -30,7 +30,8 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask layers) {
     std::vector<RaycastHit> hits;
     for (Collider* collider : Collider::AllActive()) {
-        const auto distance = layers.Contains(collider->GetObject().GetLayer()) ? collider->Intersect(ray) : std::nullopt;
+        const auto distance =
+            layers.Contains(collider->GetObject().GetLayer()) ? collider->Intersect(ray) : std::nullopt;
         if (distance && *distance <= maxDistance) {
             hits.push_back({collider, ray.PointAt(*distance), *distance});
         }
