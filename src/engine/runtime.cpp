@@ -4,21 +4,21 @@
 #include "engine/assets/assets.h"
 #include "engine/base/deferred_release.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/routine_runner.h"
 #include "engine/base/time.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
+#include "engine/system/preferences.h"
+#include "engine/system/web_request.h"
 
 #include <random>
 
 namespace Engine {
 
 Runtime::Runtime(const RuntimeOptions& options) {
-    std::error_code error;
-    if (create_directories(options.DataFolder, error); error) {
-        throw Exception("Cannot use the data folder {}: {}", options.DataFolder.string(), error.message());
-    }
+    Preferences::Open(options.DataFolder);
     Files::SetDataFolder(options.DataFolder);
 
     auto roots = options.ExtraContentRoots;
@@ -32,12 +32,14 @@ Runtime::~Runtime() {
     RoutineRunner::Reset();
     Tweens::Reset();
     ReleaseDeferred();
+    Preferences::Close();
     Assets::Reset();
     Time::Reset();
 }
 
 void Runtime::Step(double seconds) {
     Time::BeginFrame(seconds);
+    Log::Guard(WebRequest::UpdateAll);
     SceneGraph::RunFrame();
     RoutineRunner::Tick();
     SceneGraph::RunLateFrame();
@@ -62,6 +64,7 @@ void Runtime::SetFocused(bool focused) {
 void Runtime::Quit() {
     if (!std::exchange(_quit, true)) {
         SceneGraph::AnnounceQuit();
+        Preferences::Save();
     }
 }
 

@@ -45,6 +45,16 @@ std::string TypeNameOf(const std::exception_ptr& error) {
     return DescribeError(error, "Unknown", [](const std::exception& caught) { return QualifiedName(typeid(caught)); });
 }
 
+std::exception_ptr InnerOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::nested_exception& wrapper) {
+        return wrapper.nested_ptr();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 std::string TraceOf(const std::exception_ptr& error) {
     return DescribeError(error, "", [](const std::exception& caught) {
         for (std::size_t age = 1; age <= std::min(ThrowCount, RecentThrows.size()); ++age) {

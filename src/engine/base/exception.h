@@ -35,6 +35,9 @@ std::string MessageOf(const std::exception_ptr& error);
 /// The qualified name of the error's class.
 std::string TypeNameOf(const std::exception_ptr& error);
 
+/// The error that this one wraps (`std::throw_with_nested`); null when there is none.
+std::exception_ptr InnerOf(const std::exception_ptr& error);
+
 /// The call stack at which the error was thrown, whoever threw it. Empty for one that was never thrown or is very old.
 std::string TraceOf(const std::exception_ptr& error);
 

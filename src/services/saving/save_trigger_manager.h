@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/injection/owned.h"
+#include "core/managers/base_manager.h"
+#include "engine/base/routine.h"
+
+namespace Core {
+class ProcessAggregator;
+}
+
+namespace AppSystems {
+
+class ILocalProfileManager;
+struct GameContext;
+
+/// Saves the profile when the logic asks, and whenever some game time has passed without that. Nothing is saved on
+/// pause or quit.
+class SaveTriggerManager final : public Core::BaseManager {
+public:
+    static constexpr float AutoSaveTime = 15;
+
+    /// Writes the whole profile now; does nothing before one is loaded.
+    void SaveData();
+
+private:
+    void Init() override;
+    void Uninit() override;
+    Engine::Routine SavePeriodically();
+
+    GameContext* _context = nullptr;
+    ILocalProfileManager* _profiles = nullptr;
+    Core::Owned<Core::ProcessAggregator> _processes;
+    double _lastSaveSeconds = 0;
+};
+
+} // namespace AppSystems

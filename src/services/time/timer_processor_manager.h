@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <string>
+
+#include "core/coroutines/process_aggregator.h"
+#include "core/managers/base_manager.h"
+
+namespace AppSystems {
+
+class TimersManager;
+
+namespace TimerConstants {
+inline constexpr const char* CleaningPointAppear = "cleaning_point_appear";
+inline constexpr const char* CleaningFinished = "cleaning_finished";
+inline constexpr const char* ShowcaseRefreshTemporary = "offer_showcase_temporary";
+inline constexpr const char* ShowcaseRefreshPermanent = "offer_showcase_permanent";
+} // namespace TimerConstants
+
+/// Calls back, once, when a saved timer expires. A callback whose timer is removed first is dropped.
+class TimerProcessorManager final : public Core::BaseManager {
+public:
+    TimerProcessorManager(Core::CoroutineManager& coroutines, TimersManager& timers);
+
+    /// The callback is first looked at in the update after the next one. For a timer that has expired already it is
+    /// called at once or not at all.
+    void RegisterProcessor(const void* container, const std::string& timerId, std::function<void()> onComplete,
+                           bool fireIfAlreadyExpired);
+    /// Drops all of an owner's callbacks; may be called from one of them.
+    void UnregisterContainer(const void* container);
+
+private:
+    struct TimerProcessor {
+        const void* Container = nullptr;
+        std::string TimerId;
+        std::function<void()> OnComplete;
+        /// Fired or dropped.
+        bool Done = false;
+    };
+
+    void Init() override;
+    void Uninit() override;
+    Engine::Routine Update();
+    void FireIfExpired(TimerProcessor& processor);
+
+    TimersManager& _timers;
+    Core::ProcessAggregator _processes;
+    std::list<TimerProcessor> _processors;
+    std::list<TimerProcessor> _timersToAdd;
+};
+
+/// One owner's timer callbacks, dropped together when the owner is torn down.
+class TimerProcessorAggregator {
+public:
+    explicit TimerProcessorAggregator(TimerProcessorManager& manager) : _manager(manager) {}
+    TimerProcessorAggregator(const TimerProcessorAggregator&) = delete;
+    TimerProcessorAggregator& operator=(const TimerProcessorAggregator&) = delete;
+    ~TimerProcessorAggregator() { Uninit(); }
+
+    void RegisterProcessor(const std::string& timerId, std::function<void()> onComplete, bool fireIfAlreadyExpired) {
+        _manager.RegisterProcessor(this, timerId, std::move(onComplete), fireIfAlreadyExpired);
+    }
+    void Uninit() { _manager.UnregisterContainer(this); }
+
+private:
+    TimerProcessorManager& _manager;
+};
+
+} // namespace AppSystems
