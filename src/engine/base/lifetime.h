@@ -25,6 +25,8 @@ public:
     static Token Forever();
 
     bool IsAlive() const { return _cell != nullptr && _cell->Alive; }
+    /// Whether both stand for the same use of the same thing.
+    bool operator==(const Token&) const = default;
 
 private:
     friend class Lifetime;
