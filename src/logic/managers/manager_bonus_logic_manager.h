@@ -1,0 +1,56 @@
+#pragma once
+
+#include "definitions/managers_defs.h"
+#include "services/game_state/logic_managers.h"
+
+namespace Game::FeaturesLogic {
+
+class ManagersLogicManager;
+
+/// What the managers do for the restaurant at their present levels. One who is not hired, or not defined, does nothing:
+/// multipliers are then 1, and chances and gains 0. The "next" values preview one level more, or repeat the last.
+class ManagerBonusLogicManager final : public AppSystems::ILevelLogicManager {
+public:
+    void Init() override;
+    void PostInit() override {}
+    void Uninit() override {}
+
+    float GetProductionPointSpeedMultiplier(const std::string& productionPointId) const;
+    double GetProductionPointExtraCapacity(const std::string& productionPointId) const;
+    float GetCoChefCookSpeedUpMultiplier() const;
+
+    /// One roll for one dish: the chef's multiplier, or 1.
+    float GenerateChefSpeedUpMultiplier() const;
+    float GenerateChefMasterpieceMultiplier() const;
+    int GetRawChefSpeedUpChancePercentage() const;
+    int GetRawChefMasterpieceChancePercentage() const;
+    float GetRawChefSpeedUpMultiplier() const;
+    float GetRawChefMasterpieceMultiplier() const;
+
+    float GetNextLevelProductionPointSpeedMultiplier(const std::string& productionPointId) const;
+    float GetNextCoChefCookSpeedUpMultiplier() const;
+    int GetNextChefSpeedUpChancePercentage() const;
+    int GetNextChefMasterpieceChancePercentage() const;
+
+private:
+    /// A job and who has it; `Bonus` is null when nobody does.
+    template <class BonusDef>
+    struct Post {
+        std::string ManagerId;
+        const BonusDef* Bonus = nullptr;
+    };
+
+    /// The post's entry of `LevelBonuses`, or null when there is none to apply.
+    template <class BonusDef>
+    auto* CurrentBonus(const Post<BonusDef>& post) const;
+    template <class BonusDef>
+    auto* NextBonus(const Post<BonusDef>& post) const;
+    const Post<Definitions::ProductionPointManagerBonusDef>& PostAt(const std::string& productionPointId) const;
+
+    ManagersLogicManager* _managers = nullptr;
+    Post<Definitions::ChefManagerBonusDef> _chef;
+    Post<Definitions::CoChefManagerBonusDef> _coChef;
+    Engine::OrderedMap<std::string, Post<Definitions::ProductionPointManagerBonusDef>> _productionPointManagers;
+};
+
+} // namespace Game::FeaturesLogic
