@@ -44,3 +44,5 @@ if(benchmarks)
     nerilo_program(benchmarks LAYER logic FOLDERS bench USES benchmark::benchmark_main)
     target_include_directories(benchmarks PRIVATE tests)
 endif()
+
+add_test(NAME bake COMMAND ${NERILO_PYTHON} ${PROJECT_SOURCE_DIR}/tests/bake/test_bake.py)

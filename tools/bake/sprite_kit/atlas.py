@@ -60,17 +60,29 @@ def pad(pixels):
 
 
 def pack(sizes, side):
-    """{name: (x, y)}, tallest first, each as high as the skyline lets it; None if they do not fit."""
-    skyline = np.zeros(side // GRID, int)
+    """{name: (x, y)}, tallest first, each in the highest free rectangle that holds it; None if they do not fit."""
+    free = [(0, 0, side, side)]  # left, top, right, bottom; they overlap, each being as large as it can
     places = {}
     for name, (width, height) in sorted(sizes.items(), key=lambda item: (-item[1][1], -item[1][0], item[0])):
-        if width > side:
+        spots = [(top, left) for left, top, right, bottom in free if right - left >= width and bottom - top >= height]
+        if not spots:
             return None
-        tops = np.lib.stride_tricks.sliding_window_view(skyline, width // GRID).max(axis=1)
-        column = int(tops.argmin())
-        top = int(tops[column])
-        if top + height > side:
-            return None
-        skyline[column : column + width // GRID] = top + height
-        places[name] = (column * GRID, top)
+        y, x = min(spots)
+        places[name] = (x, y)
+        parts = {part for room in free for part in around(room, (x, y, x + width, y + height))}
+        free = [part for part in parts if not any(other != part and contains(other, part) for other in parts)]
     return places
+
+
+def around(room, used):
+    """The largest rectangles that are left of `room` beside `used`."""
+    left, top, right, bottom = room
+    if used[0] >= right or used[2] <= left or used[1] >= bottom or used[3] <= top:
+        return [room]
+    parts = [(left, top, used[0], bottom), (used[2], top, right, bottom)]
+    parts += [(left, top, right, used[1]), (left, used[3], right, bottom)]
+    return [part for part in parts if part[0] < part[2] and part[1] < part[3]]
+
+
+def contains(outer, inner):
+    return outer[0] <= inner[0] and outer[1] <= inner[1] and outer[2] >= inner[2] and outer[3] >= inner[3]

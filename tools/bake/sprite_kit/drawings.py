@@ -5,6 +5,7 @@ refer to its elements by id. Every other file is a sprite, which others may <use
 """
 
 import io
+import os
 import re
 import subprocess
 from concurrent.futures import ThreadPoolExecutor
@@ -69,7 +70,9 @@ class Library:
 
     def rasterise(self, path, width, height):
         command = ["rsvg-convert", "--width", str(width), "--height", str(height)]
-        result = subprocess.run(command, input=self.standalone(path), capture_output=True)
+        # Sprites are drawn side by side already; the renderer's own threads would only fight over the cores.
+        environment = os.environ | {"RAYON_NUM_THREADS": "1"}
+        result = subprocess.run(command, input=self.standalone(path), capture_output=True, env=environment)
         if result.returncode != 0:
             raise BakeError(path, result.stderr.decode().strip())
         return Image.open(io.BytesIO(result.stdout)).convert("RGBA")
