@@ -1,0 +1,81 @@
+#include "engine/render/graphics.h"
+
+#include "engine/base/log.h"
+#include "engine/render/model_nodes.h"
+#include "engine/render/shader_globals.h"
+#include "engine/render/world_renderer.h"
+#include "engine/system/window.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine::Graphics {
+namespace {
+
+struct Frame {
+    WorldRenderer World;
+    /// Frames are put together here and not in the window, whose pixels may be covered or of another format.
+    RenderTarget Screen;
+};
+
+std::unique_ptr<Frame> State;
+
+RenderTarget& Compose() {
+    Window::RequireContext();
+    if (!State) {
+        State = std::make_unique<Frame>();
+    }
+    DrawStats::Current() = {};
+    for (ModelAttachment* attachment : ModelAttachment::AllActive()) {
+        attachment->FollowNode();
+    }
+    RenderTarget& screen = State->Screen;
+    screen.Describe({.Size = Window::Size()});
+    State->World.Draw(screen);
+    for (const Event<>* stage : {&OnDrawCanvases(), &OnDrawOverlay()}) {
+        screen.Activate();
+        Log::Guard([stage] { stage->Invoke(); });
+    }
+    return screen;
+}
+
+} // namespace
+
+void DrawFrame() {
+    RenderTarget& screen = Compose();
+    if (Window::IsOpen()) {
+        screen.CopyToWindow();
+        Window::Present();
+    } else {
+        glFlush();
+    }
+}
+
+void Finish() {
+    if (State) {
+        glFinish();
+    }
+}
+
+Bitmap CaptureScreenshot() {
+    return Compose().ReadPixels();
+}
+
+Event<>& OnDrawCanvases() {
+    static Event<> event;
+    return event;
+}
+
+Event<>& OnDrawOverlay() {
+    static Event<> event;
+    return event;
+}
+
+void Reset() {
+    ShaderGlobals::Reset();
+    State.reset();
+    OnDrawCanvases().Clear();
+    OnDrawOverlay().Clear();
+    DrawStats::Current() = {};
+}
+
+} // namespace Engine::Graphics
