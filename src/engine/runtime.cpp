@@ -8,10 +8,12 @@
 #include "engine/base/random.h"
 #include "engine/base/routine_runner.h"
 #include "engine/base/time.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/preferences.h"
 #include "engine/system/web_request.h"
+#include "engine/system/window_loop.h"
 
 #include <random>
 
@@ -19,6 +21,12 @@ namespace Engine {
 
 Runtime::Runtime(const RuntimeOptions& options) {
     Preferences::Open(options.DataFolder);
+    try {
+        Window::Create(options.Display);
+    } catch (...) {
+        Preferences::Close();
+        throw;
+    }
     Files::SetDataFolder(options.DataFolder);
 
     auto roots = options.ExtraContentRoots;
@@ -33,8 +41,14 @@ Runtime::~Runtime() {
     Tweens::Reset();
     ReleaseDeferred();
     Preferences::Close();
+    Graphics::Reset();
     Assets::Reset();
+    Window::Destroy();
     Time::Reset();
+}
+
+void Runtime::Run() {
+    WindowLoop(*this).Run();
 }
 
 void Runtime::Step(double seconds) {
@@ -45,6 +59,9 @@ void Runtime::Step(double seconds) {
     SceneGraph::RunLateFrame();
     Tweens::Tick();
     SceneGraph::DestroyDue();
+    if (Window::IsOpen() && !_paused) {
+        Log::Guard(Graphics::DrawFrame);
+    }
     RoutineRunner::TickEndOfFrame();
     ReleaseDeferred();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/system/window.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -14,6 +16,7 @@ struct RuntimeOptions {
     std::vector<std::filesystem::path> ExtraContentRoots;
     /// Without one, every run differs.
     std::optional<std::uint64_t> Seed;
+    WindowOptions Display;
 };
 
 /// The running engine. There is one at a time; when it goes, every module is back at its first state.
@@ -25,15 +28,19 @@ public:
     Runtime& operator=(const Runtime&) = delete;
     ~Runtime();
 
-    /// One whole frame of the given length.
+    /// Runs frames in real time until the game quits.
+    void Run();
+    /// One whole frame of the given length. It is drawn only if there is a window.
     void Step(double seconds);
 
     /// Tells the components that the game went to the background, or came back.
     void SetPaused(bool paused);
+    bool IsPaused() const { return _paused; }
     void SetFocused(bool focused);
 
     /// Runs the quit path, once.
     void Quit();
+    bool HasQuit() const { return _quit; }
 
 private:
     bool _paused = false;

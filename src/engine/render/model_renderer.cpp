@@ -15,9 +15,9 @@ const Model& ModelRenderer::GetModel() const {
 }
 
 void ModelRenderer::OnFieldsRead() {
-    _hiddenIndexes.reserve(GetModel().Nodes().size());
+    const Model& model = GetModel();
     for (const std::string& node : _hiddenNodes) {
-        SetNodeVisible(node, false);
+        _hiddenIndexes.push_back(model.NodeIndex(node));
     }
 }
 

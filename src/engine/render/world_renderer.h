@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/model_batcher.h"
-#include "engine/render/particle_batcher.h"
 #include "engine/render/view_uniforms.h"
 
 namespace Engine {
@@ -24,7 +23,6 @@ private:
     RenderTarget _target;
     std::map<std::string, RenderTarget> _temporaryTargets;
     ModelBatcher _models;
-    ParticleBatcher _particles;
     ViewUniforms _view;
 };
 

@@ -3,7 +3,9 @@
 #include "engine/base/exception.h"
 #include "engine/base/log.h"
 #include "engine/render/gl.h"
+#include "engine/system/device.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <malloc.h>
 
@@ -17,7 +19,6 @@ struct Screen {
     bool Open = false;
     glm::ivec2 Size = WindowOptions().Size;
     float PixelsPerPoint = 1;
-    bool NeverSleeps = false;
 } State;
 
 /// A software renderer takes and frees megabytes in every frame, and would spend most of its time on page faults if
@@ -36,6 +37,15 @@ void StartVideo() {
     State.VideoStarted = true;
 }
 
+GraphicsDeviceInfo DescribeDriver() {
+    const auto text = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
+    GraphicsDeviceInfo info{
+        .Type = "OpenGLES3", .Name = text(GL_RENDERER), .Vendor = text(GL_VENDOR), .Version = text(GL_VERSION)};
+    glGetIntegerv(GL_MAX_CUBE_MAP_TEXTURE_SIZE, &info.MaxCubemapSize);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &info.MaxTextureSize);
+    return info;
+}
+
 void CreateSurface(const std::string& title, glm::ivec2 size, Uint32 flags) {
     KeepFreedMemory();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -51,11 +61,13 @@ void CreateSurface(const std::string& title, glm::ivec2 size, Uint32 flags) {
     if (State.Context == nullptr) {
         throw Exception("The game needs OpenGL ES 3, which is not available: {}", SDL_GetError());
     }
+    Device::SetGraphics(DescribeDriver());
 }
 
 void DestroySurface() {
     if (State.Context != nullptr) {
         GlObject::ForgetAll();
+        Device::SetGraphics({});
         SDL_GL_DeleteContext(std::exchange(State.Context, nullptr));
     }
     if (State.Surface != nullptr) {
@@ -149,17 +161,6 @@ void SetSize(glm::ivec2 size) {
 
 float PixelsPerPoint() {
     return State.PixelsPerPoint;
-}
-
-void SetScreenNeverSleeps(bool neverSleeps) {
-    State.NeverSleeps = neverSleeps;
-    if (State.Open) {
-        neverSleeps ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-    }
-}
-
-bool ScreenNeverSleeps() {
-    return State.NeverSleeps;
 }
 
 Event<const SDL_Event&>& OnEvent() {

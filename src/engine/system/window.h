@@ -33,10 +33,6 @@ void SetSize(glm::ivec2 size);
 /// What the coordinates of mouse events must be multiplied by.
 float PixelsPerPoint();
 
-/// False leaves dimming and locking to the system's own setting, as at first.
-void SetScreenNeverSleeps(bool neverSleeps);
-bool ScreenNeverSleeps();
-
 /// Raised for every event of the system, input among them.
 Event<const SDL_Event&>& OnEvent();
 /// Raises `OnEvent` for all that have come, waiting up to the given time for the first.

@@ -1,0 +1,87 @@
+#include "engine/system/window_loop.h"
+
+#include "engine/base/time.h"
+#include "engine/runtime.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/system/window.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+namespace Engine {
+namespace {
+
+// A signal does not always end the wait for events, so it is cut short now and then.
+constexpr int PausedWaitMilliseconds = 250;
+
+/// Frames that the display cannot show are wasted, and not every driver waits for it.
+int FrameRate() {
+    const int display = Window::RefreshRate();
+    return std::min(Time::TargetFrameRate(), display > 0 ? display : 60);
+}
+
+} // namespace
+
+void WindowLoop::Run() {
+    const Lifetime running;
+    Window::OnEvent().Subscribe(running.GetToken(), [this](const SDL_Event& event) { Handle(event); });
+    while (!_runtime.HasQuit()) {
+        if (_runtime.IsPaused()) {
+            Window::PumpEvents(PausedWaitMilliseconds);
+            _lastFrame = Clock::now();
+            continue;
+        }
+        std::this_thread::sleep_until(_nextFrame);
+        Window::PumpEvents();
+        if (!_runtime.IsPaused() && !_runtime.HasQuit()) {
+            RunFrame();
+        }
+    }
+}
+
+void WindowLoop::RunFrame() {
+    const auto now = Clock::now();
+    // Counted from the last deadline, so that oversleeping does not add up; but lost frames are not caught up on.
+    _nextFrame = std::max(_nextFrame + Clock::duration(std::chrono::seconds(1)) / FrameRate(), now);
+    _runtime.Step(std::chrono::duration<double>(now - std::exchange(_lastFrame, now)).count());
+}
+
+void WindowLoop::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: // Closing the window, SIGINT and SIGTERM.
+    case SDL_APP_TERMINATING:
+        _runtime.Quit();
+        break;
+    case SDL_APP_LOWMEMORY:
+        SceneGraph::AnnounceLowMemory();
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window.event);
+        break;
+    default:
+        break;
+    }
+}
+
+void WindowLoop::HandleWindowEvent(int kind) {
+    switch (kind) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        _runtime.SetPaused(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        _runtime.SetPaused(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        _runtime.SetFocused(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Engine
