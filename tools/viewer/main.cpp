@@ -83,7 +83,8 @@ Object& Create(const std::string& name, const Options& options) {
         return Instantiate(*Assets::Load<Template>(name));
     }
     Object& object = Object::Create(name);
-    auto& renderer = object.AddComponent<ModelRenderer>(Assets::Load<Model>(std::filesystem::path(name).stem().string()));
+    auto& renderer =
+        object.AddComponent<ModelRenderer>(Assets::Load<Model>(std::filesystem::path(name).stem().string()));
     if (!options.Clip.empty()) {
         renderer.SetPoseSource(&object.AddComponent<ClipPose>(renderer.GetModel(), options.Clip, options.Time));
     }

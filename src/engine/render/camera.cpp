@@ -10,8 +10,8 @@ namespace Engine {
 NERILO_REGISTER_COMPONENT(Camera)
 
 Camera* Camera::Main() {
-    const auto found =
-        std::ranges::find_if(AllActive(), [](const Camera* camera) { return camera->GetObject().Tag() == "MainCamera"; });
+    const auto found = std::ranges::find_if(
+        AllActive(), [](const Camera* camera) { return camera->GetObject().Tag() == "MainCamera"; });
     return found != AllActive().end() ? *found : nullptr;
 }
 

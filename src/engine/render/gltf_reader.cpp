@@ -82,8 +82,8 @@ public:
 private:
     /// Components that the accessor lacks are 0, and the fourth 1.
     std::vector<Vector4> ReadAccessor(int index) const;
-    std::vector<Vector4> ReadAttribute(const tinygltf::Primitive& primitive, const std::string& name,
-                                       std::size_t count, Vector4 fallback) const;
+    std::vector<Vector4> ReadAttribute(const tinygltf::Primitive& primitive, const std::string& name, std::size_t count,
+                                       Vector4 fallback) const;
     void AddNode(int index, int parent);
     void AddPrimitive(const tinygltf::Primitive& primitive, int node);
     ModelPart& PartFor(int material);

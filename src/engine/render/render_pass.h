@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/math.h"
-#include "engine/scene/active_set.h"
 #include "engine/render/render_target.h"
+#include "engine/scene/active_set.h"
 #include "engine/scene/layers.h"
 
 #include <span>

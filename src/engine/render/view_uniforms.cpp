@@ -16,7 +16,8 @@ constexpr double ClockPeriodSeconds = 1200;
 } // namespace
 
 ViewUniforms::ViewUniforms(const Camera& camera)
-    : ViewProjection(camera.ViewProjection()), Position(camera.GetTransform().Position()),
+    : ViewProjection(camera.ViewProjection()),
+      Position(camera.GetTransform().Position()),
       Rotation(camera.GetTransform().Rotation()) {}
 
 void ViewUniforms::ApplyTo(const Shader& shader) const {

@@ -50,6 +50,7 @@ protected:
     virtual void OnPaused(bool /*paused*/) {}
     virtual void OnFocusChanged(bool /*focused*/) {}
     virtual void OnQuitting() {}
+    virtual void OnLowMemory() {}
 
 private:
     friend class Object;

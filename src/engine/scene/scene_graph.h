@@ -25,6 +25,7 @@ public:
     static void AnnouncePause(bool paused);
     static void AnnounceFocus(bool focused);
     static void AnnounceQuit();
+    static void AnnounceLowMemory();
 
     static void DestroyLater(Object& object, float delaySeconds);
     static void DestroyLater(Component& component);
