@@ -83,7 +83,7 @@ def _forecourt():
     return (_paving(-13, x - 1.22, -7.5, -5.6) + _paving(x - 1.1, x + 1.3, -12, plan.RESTAURANT_FRONT) + (gate + posts).at(x, 0, z)
             + _set_down((props.banner(LACQUER), (3.2, -5.0)), (props.banner(INDIGO), (4.4, -5.0)), (props.lamp_post(), (-9.6, -5.15)),
                         (tea_corner.turn(90), (0.9, -8.4)), (props.parasol(), (1.6, -8.2)), (props.stone_lantern(), (-3.1, -8.9)))
-            + group(shadowed(nature.bush(LEAF, i, 0.3), corners=5).at(bush_x, 0, -5.0) for i, bush_x in enumerate((-3.3, -4.7, -6.4, -7.9))))
+            + group(shadowed(nature.bush(LEAF, i, 0.3), corners=5).at(bush_x, 0, -5.0) for i, bush_x in enumerate((-3.3, -4.4, -6.9, -8.1))))
 
 
 def _koi_pond():
@@ -98,9 +98,9 @@ def _koi_pond():
 
 
 def _offshore():
-    rocks = ((13.5, 8, 0.7), (14.8, 7.2, 0.4), (21, 17, 1.1), (22.6, 16.4, 0.55), (-0.2, 27, 0.45), (26, 35, 1.0), (27.4, 36.4, 0.6),
-             (4, 52, 1.2), (5.8, 51, 0.6), (21, -6, 0.8), (36, 8, 1.3), (38, 7, 0.7), (14, 60, 0.9), (34, 50, 1.2))
-    buoys = ((8.3, 15.2, LACQUER), (1.2, 21, GOLD), (14.2, 33, LACQUER))
+    rocks = ((13.5, 8, 0.7), (14.8, 7.2, 0.4), (21, 17, 1.1), (22.6, 16.4, 0.55), (26, 35, 1.0), (27.4, 36.4, 0.6),
+             (18, 51, 1.2), (19.8, 50, 0.6), (21, -6, 0.8), (36, 8, 1.3), (38, 7, 0.7), (1, 64, 0.9), (34, 50, 1.2))
+    buoys = ((8.3, 15.2, LACQUER), (4.9, 23.5, GOLD), (4.2, 38, LACQUER))
     return (group(nature.sea_rock(size, i).on(plan.seen(right, up)) for i, (right, up, size) in enumerate(rocks))
             + group(props.buoy(colour).on(plan.seen(right, up)) for right, up, colour in buoys))
 

@@ -38,7 +38,7 @@ def models():
         head=body.hair(MAPLE) + body.cap(WHITE, INK) + body.beard(MAPLE))
     yield "Manager_RIce", _manager(
         sheaf, LEAF, TIMBER, PAPER, torso=body.skirt(LEAF),
-        head=body.hair(DARK_HAIR) + body.bob(DARK_HAIR) + body.brimmed_hat(STRAW, LACQUER))
+        head=body.hair(DARK_HAIR) + body.bob(DARK_HAIR) + body.straw_hat(SAND))
     yield "Manager_Nori", _manager(
         food.nori_bundle().scale(0.45).turn(x=-50).at(z=0.08), TEAL, NORI, PAPER,
         head=body.hair(NORI) + body.bun(NORI) + body.glasses(LACQUER))
@@ -47,4 +47,4 @@ def models():
         head=body.hair(SHRIMP) + body.pigtails(SHRIMP) + body.headband(WHITE))
     yield "Manager_Eel", _manager(
         food.eel().scale(0.8).turn(x=-70).at(0.05, 0.1, 0.1), PLUM, INK, GOLD, TANNED,
-        head=body.brimmed_hat(EEL, GOLD) + body.beard(GREY_HAIR) + body.moustache(GREY_HAIR))
+        head=body.brimmed_hat(INDIGO, GOLD) + body.beard(GREY_HAIR) + body.moustache(GREY_HAIR))

@@ -8,7 +8,7 @@ from model_kit.vectors import dot, face_normal, lerp, quaternion, rotate
 
 SUNLIGHT = (-0.25, -0.85, 0.45)
 VIEW = rotate([(0, 0, 1)], quaternion(40, 45, 0))[0]
-SHADOW = rgb("#46307A")
+SHADOW = rgb("#353090")
 SHADOW_LIFT = 0.045
 
 
