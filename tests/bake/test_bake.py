@@ -21,8 +21,8 @@ from sound_kit.mixing import loudness
 from sprite_kit import atlas
 
 
-def svg(body, attributes='width="24" height="12"'):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" {attributes}>{body}</svg>'
+def svg(body, attributes=""):
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="24" height="12" {attributes}>{body}</svg>'
 
 
 def tables(labels):
@@ -64,7 +64,7 @@ class BakeTest(unittest.TestCase):
             ({"tempaltes/Lost.json": "1"}, "tempaltes: is not a kind"),
             ({"sprites/a/Twin.svg": svg(""), "sprites/b/Twin.svg": svg("")}, "b/Twin.svg: has the same name"),
             ({"sprites/Bad.svg": svg('<use href="#nothing"/>')}, "Bad.svg: refers to #nothing"),
-            ({"sprites/Huge.svg": svg("", 'width="4000" height="9"')}, "overflow the atlas"),
+            ({"sprites/Huge.svg": svg("", 'data-scale="90"')}, "overflow the atlas"),
             ({"sounds/Loud.py": "import numpy\ndef compose(): return numpy.ones((9, 2))"}, "Loud.py: peaks at 1.00"),
             (tables("Day,,Day\n"), "labels.csv: Day needs exactly one text"),
             (tables("Day,День,Day {0}\n"), "labels.csv: Day has different placeholders"),
@@ -78,9 +78,9 @@ class BakeTest(unittest.TestCase):
 
     def test_a_sprite_borrows_drawings_and_bleeds_its_colour(self):
         self.bake({
-            "sprites/_kit.svg": svg('<style>.red{fill:red}</style><rect id="left" width="12" height="12" class="red"/>'),
+            "sprites/_kit.svg": svg('<style>.a{fill:red}</style><rect id="left" width="12" height="12" class="a"/>'),
             "sprites/Half.svg": svg('<use href="#left"/>'),
-            "sprites/Copy.svg": svg('<use href="#Half"/>', 'width="24" height="12" data-scale="1" data-border="1 2 3 4"'),
+            "sprites/Copy.svg": svg('<use href="#Half"/>', 'data-scale="1" data-border="1 2 3 4"'),
         })
         sprites = json.loads((self.output / "sprites/atlas.json").read_text())
         self.assertEqual(sprites.keys(), {"Half", "Copy"})
