@@ -51,6 +51,8 @@ bool DataNode::AsBool() const {
 
 std::int64_t DataNode::AsInteger() const {
     Expect(_value->is_number_integer(), "a whole number");
+    Expect(!_value->is_number_unsigned() || std::in_range<std::int64_t>(_value->get<std::uint64_t>()),
+           "a smaller number");
     return _value->get<std::int64_t>();
 }
 
