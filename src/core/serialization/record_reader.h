@@ -18,11 +18,11 @@ public:
         if constexpr (Shapes::Family<T>) {
             const auto name = TypeNamedBy(node);
             const bool known = name && Shapes::AnyKind<T>([&]<class Kind>(std::type_identity<Kind>) {
-                if (*name == StoredTypeName::Of(typeid(Kind))) {
-                    record = Create<Kind>(node);
-                }
-                return record != nullptr;
-            });
+                                   if (*name == StoredTypeName::Of(typeid(Kind))) {
+                                       record = Create<Kind>(node);
+                                   }
+                                   return record != nullptr;
+                               });
             if (!known) {
                 FailOnKind(node, name, typeid(T));
             }
