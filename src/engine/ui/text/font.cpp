@@ -1,0 +1,82 @@
+#include "engine/ui/text/font.h"
+
+#include "engine/ui/text/glyph_atlas.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_MODULE_H
+
+namespace Engine {
+namespace {
+
+constexpr int TexelsPerEm = 48;
+
+} // namespace
+
+struct Font::Face {
+    Face() = default;
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    ~Face() { FT_Done_FreeType(Library); }
+
+    float ToEms(FT_Long fontUnits) const { return static_cast<float>(fontUnits) / static_cast<float>(Data->units_per_EM); }
+
+    FT_Library Library = nullptr;
+    /// Owned by the library.
+    FT_Face Data = nullptr;
+};
+
+Asset<Font> Font::Default() {
+    return Assets::Load<Font>("Manrope-ExtraBold");
+}
+
+std::shared_ptr<Font> Font::Load(const std::string& name) {
+    return std::make_shared<Font>(Assets::Locate("fonts", name + ".ttf"));
+}
+
+Font::Font(const std::filesystem::path& file) : _face(std::make_unique<Face>()), _atlas(GlyphAtlas::Shared()) {
+    const auto spread = static_cast<FT_Int>(FieldReach * TexelsPerEm);
+    if (FT_Init_FreeType(&_face->Library) != 0 || FT_Property_Set(_face->Library, "bsdf", "spread", &spread) != 0 ||
+        FT_New_Face(_face->Library, file.c_str(), 0, &_face->Data) != 0 ||
+        FT_Set_Pixel_Sizes(_face->Data, 0, TexelsPerEm) != 0 || FT_Load_Char(_face->Data, 'H', FT_LOAD_NO_SCALE) != 0) {
+        throw ContentException("{}: not a usable font", file.string());
+    }
+    _capHeight = _face->ToEms(_face->Data->glyph->metrics.horiBearingY);
+}
+
+Font::~Font() = default;
+
+float Font::Advance(char32_t character) const {
+    const auto [entry, isNew] = _advances.try_emplace(character);
+    if (isNew) {
+        FT_Fixed advance = 0;
+        FT_Get_Advance(_face->Data, FT_Get_Char_Index(_face->Data, character), FT_LOAD_NO_SCALE, &advance);
+        entry->second = _face->ToEms(advance);
+    }
+    return entry->second;
+}
+
+const GlyphImage& Font::ImageOf(char32_t character) const {
+    const auto [entry, isNew] = _images.try_emplace(character);
+    if (isNew) {
+        entry->second = Render(character);
+    }
+    return entry->second;
+}
+
+GlyphImage Font::Render(char32_t character) const {
+    // The field is made from the rendered glyph: made from the outline, it breaks where contours overlap.
+    FT_GlyphSlot glyph = _face->Data->glyph;
+    if (FT_Load_Char(_face->Data, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 || glyph->bitmap.rows == 0 ||
+        FT_Render_Glyph(glyph, FT_RENDER_MODE_SDF) != 0) {
+        return {};
+    }
+    const glm::ivec2 size(glyph->bitmap.width, glyph->bitmap.rows);
+    const glm::ivec2 place = _atlas->Add(glyph->bitmap.buffer, size, glyph->bitmap.pitch);
+    const Vector2 bottomLeft(glyph->bitmap_left, glyph->bitmap_top - size.y);
+    return {{bottomLeft / float{TexelsPerEm}, Vector2(size) / float{TexelsPerEm}},
+            {Vector2(place.x, place.y + size.y), Vector2(size.x, -size.y)}};
+}
+
+} // namespace Engine
