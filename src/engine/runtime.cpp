@@ -8,16 +8,31 @@
 #include "engine/base/random.h"
 #include "engine/base/routine_runner.h"
 #include "engine/base/time.h"
+#include "engine/input/fingers.h"
+#include "engine/input/input.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/preferences.h"
 #include "engine/system/web_request.h"
 #include "engine/system/window_loop.h"
+#include "engine/ui/canvases.h"
+#include "engine/ui/events/event_system.h"
 
 #include <random>
 
 namespace Engine {
+namespace {
+
+void DeliverInput() {
+    Input::BeginFrame();
+    Log::Guard(Fingers::Update);
+    if (EventSystem* events = EventSystem::Current()) {
+        Log::Guard([events] { events->Update(); });
+    }
+}
+
+} // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) {
     Preferences::Open(options.DataFolder);
@@ -39,6 +54,9 @@ Runtime::~Runtime() {
     Scenes::Reset();
     RoutineRunner::Reset();
     Tweens::Reset();
+    Canvases::Reset();
+    Fingers::Reset();
+    Input::Reset();
     ReleaseDeferred();
     Preferences::Close();
     Graphics::Reset();
@@ -54,11 +72,13 @@ void Runtime::Run() {
 void Runtime::Step(double seconds) {
     Time::BeginFrame(seconds);
     Log::Guard(WebRequest::UpdateAll);
+    DeliverInput();
     SceneGraph::RunFrame();
     RoutineRunner::Tick();
     SceneGraph::RunLateFrame();
     Tweens::Tick();
     SceneGraph::DestroyDue();
+    Log::Guard(Canvases::Update);
     if (Window::IsOpen() && !_paused) {
         Log::Guard(Graphics::DrawFrame);
     }
@@ -74,6 +94,7 @@ void Runtime::SetPaused(bool paused) {
 
 void Runtime::SetFocused(bool focused) {
     if (std::exchange(_focused, focused) != focused) {
+        Input::PostFocus(focused);
         SceneGraph::AnnounceFocus(focused);
     }
 }

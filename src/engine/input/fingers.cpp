@@ -73,8 +73,7 @@ TouchPhase MousePhase() {
 } // namespace
 
 Vector2 Finger::SwipeScaledDelta() const {
-    const float dpi = Window::Dpi();
-    return (ScreenPosition - StartScreenPosition) * (dpi > 0 ? SwipeUnitsPerInch / dpi : 1);
+    return (ScreenPosition - StartScreenPosition) * SwipeUnitsPerInch / Window::Dpi();
 }
 
 bool Finger::IsOverUi() const {

@@ -32,10 +32,15 @@ void PostFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
 }
 
 void PostKeyboard(const SDL_KeyboardEvent& event) {
-    static const std::map<SDL_Keycode, Key> keys{
-        {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},        {SDLK_RETURN, Key::Enter},
-        {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LEFT, Key::Left},
-        {SDLK_RIGHT, Key::Right},    {SDLK_UP, Key::Up},               {SDLK_DOWN, Key::Down}};
+    static const std::map<SDL_Keycode, Key> keys{{SDLK_ESCAPE, Key::Back},
+                                                 {SDLK_AC_BACK, Key::Back},
+                                                 {SDLK_RETURN, Key::Enter},
+                                                 {SDLK_KP_ENTER, Key::Enter},
+                                                 {SDLK_BACKSPACE, Key::Backspace},
+                                                 {SDLK_LEFT, Key::Left},
+                                                 {SDLK_RIGHT, Key::Right},
+                                                 {SDLK_UP, Key::Up},
+                                                 {SDLK_DOWN, Key::Down}};
     if (const auto key = keys.find(event.keysym.sym); key != keys.end()) {
         PostKey(key->second, event.state == SDL_PRESSED);
     }

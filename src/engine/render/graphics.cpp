@@ -5,6 +5,7 @@
 #include "engine/render/shader_globals.h"
 #include "engine/render/world_renderer.h"
 #include "engine/system/window.h"
+#include "engine/ui/canvas_renderer.h"
 
 #include <GLES3/gl3.h>
 
@@ -13,6 +14,7 @@ namespace {
 
 struct Frame {
     WorldRenderer World;
+    CanvasRenderer Interface;
     /// Frames are put together here and not in the window, whose pixels may be covered or of another format.
     RenderTarget Screen;
 };
@@ -31,10 +33,9 @@ RenderTarget& Compose() {
     RenderTarget& screen = State->Screen;
     screen.Describe({.Size = Window::Size()});
     State->World.Draw(screen);
-    for (const Event<>* stage : {&OnDrawCanvases(), &OnDrawOverlay()}) {
-        screen.Activate();
-        Log::Guard([stage] { stage->Invoke(); });
-    }
+    screen.Activate();
+    Log::Guard([] { State->Interface.Draw(); });
+    Log::Guard([] { OnDrawOverlay().Invoke(); });
     return screen;
 }
 
@@ -60,11 +61,6 @@ Bitmap CaptureScreenshot() {
     return Compose().ReadPixels();
 }
 
-Event<>& OnDrawCanvases() {
-    static Event<> event;
-    return event;
-}
-
 Event<>& OnDrawOverlay() {
     static Event<> event;
     return event;
@@ -73,7 +69,6 @@ Event<>& OnDrawOverlay() {
 void Reset() {
     ShaderGlobals::Reset();
     State.reset();
-    OnDrawCanvases().Clear();
     OnDrawOverlay().Clear();
     DrawStats::Current() = {};
 }

@@ -15,8 +15,7 @@ void Finish();
 /// Draws a frame and gives its picture.
 Bitmap CaptureScreenshot();
 
-/// Raised in this order while a frame is drawn, with the screen as the target.
-Event<>& OnDrawCanvases();
+/// Raised last while a frame is drawn, with the screen as the target.
 Event<>& OnDrawOverlay();
 
 void Reset();

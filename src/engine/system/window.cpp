@@ -163,6 +163,11 @@ float PixelsPerPoint() {
     return State.PixelsPerPoint;
 }
 
+float Dpi() {
+    constexpr float PointsPerInch = 96;
+    return PointsPerInch * State.PixelsPerPoint;
+}
+
 Event<const SDL_Event&>& OnEvent() {
     static Event<const SDL_Event&> event;
     return event;

@@ -32,6 +32,8 @@ glm::ivec2 Size();
 void SetSize(glm::ivec2 size);
 /// What the coordinates of mouse events must be multiplied by.
 float PixelsPerPoint();
+/// Pixels per inch, as the desktop reckons them.
+float Dpi();
 
 /// Raised for every event of the system, input among them.
 Event<const SDL_Event&>& OnEvent();

@@ -1,6 +1,7 @@
 #include "engine/system/window_loop.h"
 
 #include "engine/base/time.h"
+#include "engine/input/window_input.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/system/window.h"
@@ -60,6 +61,7 @@ void WindowLoop::Handle(const SDL_Event& event) {
         HandleWindowEvent(event.window.event);
         break;
     default:
+        Input::PostWindowEvent(event);
         break;
     }
 }

@@ -120,7 +120,8 @@ Vector2 Label::LineOrigin(int line) const {
                        static_cast<float>(block.Lines.size()) * lineHeight);
     const Vector2 corner = area.Min + (area.Size - size) * _align.Share;
     // Capitals stand in the middle of their line.
-    const float belowTop = (static_cast<float>(line) + 0.5f) * lineHeight + Shaped().GetFont().CapHeight() * block.Size / 2;
+    const float belowTop =
+        (static_cast<float>(line) + 0.5f) * lineHeight + Shaped().GetFont().CapHeight() * block.Size / 2;
     return corner + Vector2(_outline * block.Size, size.y - belowTop);
 }
 

@@ -11,8 +11,9 @@ Asset<SpriteAtlas> SpriteAtlas::Current() {
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& name) {
     // The bake keeps neighbours apart down to this level.
     constexpr TextureOptions options{.MipLevels = 2};
-    return std::make_shared<SpriteAtlas>(SpriteAtlas{Assets::ReadData("sprites", name),
-                                         std::make_unique<Texture>(Assets::Locate("sprites", name + ".png"), options)});
+    return std::make_shared<SpriteAtlas>(
+        SpriteAtlas{Assets::ReadData("sprites", name),
+                    std::make_unique<Texture>(Assets::Locate("sprites", name + ".png"), options)});
 }
 
 std::vector<std::string> SpriteAtlas::SpriteNames() const {

@@ -57,7 +57,8 @@ Rect ScrollView::Travel() const {
 Vector2 ScrollView::NormalizedPosition() const {
     const Rect travel = Travel();
     const Vector2 position = _content->AnchoredPosition();
-    return {InverseLerp(travel.Max().x, travel.Min.x, position.x), InverseLerp(travel.Max().y, travel.Min.y, position.y)};
+    return {InverseLerp(travel.Max().x, travel.Min.x, position.x),
+            InverseLerp(travel.Max().y, travel.Min.y, position.y)};
 }
 
 void ScrollView::SetNormalizedPosition(int axis, float position) {

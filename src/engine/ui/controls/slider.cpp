@@ -24,7 +24,8 @@ void Slider::OnDrag(PointerEvent& event) {
     const RectTransform* track = _handle->ParentRect();
     if (Accepts(event) && track != nullptr) {
         const Rect& area = track->LocalRect();
-        SetValue(Lerp(_minValue, _maxValue, InverseLerp(area.Min.x, area.Max().x, track->ScreenToLocal(event.Position).x)));
+        SetValue(
+            Lerp(_minValue, _maxValue, InverseLerp(area.Min.x, area.Max().x, track->ScreenToLocal(event.Position).x)));
     }
 }
 

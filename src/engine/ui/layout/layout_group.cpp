@@ -119,8 +119,8 @@ void Grid::Arrange(const Members& children, int axis) const {
     const int columns = ColumnCount();
     for (int index = 0; index < count; ++index) {
         const int row = index / columns;
-        const float span = axis == Horizontal ? Span(std::min(columns, count - row * columns), axis)
-                                              : ContentLength(children, axis);
+        const float span =
+            axis == Horizontal ? Span(std::min(columns, count - row * columns), axis) : ContentLength(children, axis);
         const auto cell = static_cast<float>(axis == Horizontal ? index % columns : row);
         children[index]->Drive(axis, AlignedInset(axis, span) + cell * (_cellSize[axis] + Spacing(axis)),
                                _cellSize[axis]);

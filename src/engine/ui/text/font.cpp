@@ -20,7 +20,9 @@ struct Font::Face {
     Face& operator=(const Face&) = delete;
     ~Face() { FT_Done_FreeType(Library); }
 
-    float ToEms(FT_Long fontUnits) const { return static_cast<float>(fontUnits) / static_cast<float>(Data->units_per_EM); }
+    float ToEms(FT_Long fontUnits) const {
+        return static_cast<float>(fontUnits) / static_cast<float>(Data->units_per_EM);
+    }
 
     FT_Library Library = nullptr;
     /// Owned by the library.

@@ -52,7 +52,8 @@ bool TakeTag(std::string_view& text, std::vector<Color>& colors) {
 
 } // namespace
 
-ShapedText::ShapedText(std::string_view utf8, Asset<Font> font, bool readTags, bool upperCase) : _font(std::move(font)) {
+ShapedText::ShapedText(std::string_view utf8, Asset<Font> font, bool readTags, bool upperCase)
+    : _font(std::move(font)) {
     std::vector<Color> colors;
     while (!utf8.empty()) {
         if (readTags && TakeTag(utf8, colors)) {
@@ -63,7 +64,8 @@ ShapedText::ShapedText(std::string_view utf8, Asset<Font> font, bool readTags, b
             code = ' ';
         }
         code = upperCase ? ToUpper(code) : code;
-        _characters.push_back({code, _font->Advance(code), colors.empty() ? std::nullopt : std::optional(colors.back())});
+        _characters.push_back(
+            {code, _font->Advance(code), colors.empty() ? std::nullopt : std::optional(colors.back())});
     }
 }
 
