@@ -9,6 +9,9 @@ add_custom_target(content ALL
     COMMAND ${NERILO_PYTHON} ${bake_tools}/bake.py ${PROJECT_SOURCE_DIR}/content ${CMAKE_BINARY_DIR}/share/nerilo
     COMMAND ${NERILO_PYTHON} ${bake_tools}/bake.py
             ${PROJECT_SOURCE_DIR}/tests/content ${CMAKE_BINARY_DIR}/share/nerilo-tests
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DVERSION=${PROJECT_VERSION} -DCONFIG=$<CONFIG>
+            -DOUTPUT=${CMAKE_BINARY_DIR}/share/nerilo/settings/BuildInfo.json
+            -P ${PROJECT_SOURCE_DIR}/cmake/build_info.cmake
     COMMENT "Baking content"
     VERBATIM)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/share/nerilo DESTINATION share PATTERN ".*" EXCLUDE)

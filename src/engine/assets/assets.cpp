@@ -10,7 +10,8 @@ namespace Engine::Assets {
 namespace {
 
 // A count, not a time budget, so that loading takes the same number of frames on every machine.
-constexpr int AssetsPerFrame = 50;
+constexpr std::array AssetsPerFrame{2, 4, 10, 50};
+LoadingPriority Priority = LoadingPriority::Normal;
 
 std::vector<std::filesystem::path> Roots;
 // An entry is empty while its asset is being loaded.
@@ -89,6 +90,10 @@ void UnloadUnused() {
     }
 }
 
+void SetLoadingPriority(LoadingPriority priority) {
+    Priority = priority;
+}
+
 std::shared_ptr<Batch> Batch::Start(std::vector<std::string> names, LoadOne load) {
     auto batch = std::make_shared<Batch>();
     batch->_names = std::move(names);
@@ -107,7 +112,7 @@ Routine Batch::Fill(std::weak_ptr<Batch> weakBatch, LoadOne load) {
         } else {
             co_return;
         }
-        if (count % AssetsPerFrame == 0) {
+        if (count % AssetsPerFrame.at(static_cast<std::size_t>(Priority)) == 0) {
             co_yield NextFrame;
         }
     }
@@ -116,6 +121,7 @@ Routine Batch::Fill(std::weak_ptr<Batch> weakBatch, LoadOne load) {
 void Reset() {
     Cache.clear();
     Roots.clear();
+    Priority = LoadingPriority::Normal;
 }
 
 } // namespace Engine::Assets

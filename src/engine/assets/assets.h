@@ -43,6 +43,11 @@ Asset<T> Load(std::string_view name) {
 /// Frees the assets that nobody holds.
 void UnloadUnused();
 
+enum class LoadingPriority { Low, BelowNormal, Normal, High };
+
+/// How much of each frame the batches take.
+void SetLoadingPriority(LoadingPriority priority);
+
 /// Assets of one kind that load over the next frames. They stay loaded while the batch is held.
 class Batch : public AsyncOperation {
 public:

@@ -113,6 +113,11 @@ void Device::SetGraphics(GraphicsDeviceInfo info) {
     CurrentGraphics = std::move(info);
 }
 
+Event<>& Device::OnLowMemory() {
+    static Event<> event;
+    return event;
+}
+
 SleepTimeout Device::ScreenSleepTimeout() {
     return CurrentSleepTimeout;
 }

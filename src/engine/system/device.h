@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/event.h"
+
 #include <string>
 
 namespace Engine {
@@ -34,6 +36,9 @@ public:
 
     static const GraphicsDeviceInfo& Graphics();
     static void SetGraphics(GraphicsDeviceInfo info);
+
+    /// The system is short of memory. The window passes this on.
+    static Event<>& OnLowMemory();
 
     static SleepTimeout ScreenSleepTimeout();
     static void SetScreenSleepTimeout(SleepTimeout timeout);

@@ -15,9 +15,9 @@ public:
     Core::GameEvent<> OnBackPressedEvent;
 
 private:
+    void OnCreated() override;
     void OnPaused(bool paused) override;
     void OnQuitting() override;
-    void OnLowMemory() override;
     void OnFrame() override;
 
     Core::Logger _logger = Core::Logger::For<ApplicationStateHandler>();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/events/game_event.h"
 #include "core/injection/owned.h"
 #include "core/managers/base_manager.h"
 #include "engine/base/routine.h"
+
+#include <chrono>
 
 namespace Core {
 class ProcessAggregator;
@@ -21,6 +24,9 @@ public:
 
     /// Writes the whole profile now; does nothing before one is loaded.
     void SaveData();
+
+    /// How long each save took, for tools that measure the game.
+    static inline Core::GameEvent<std::chrono::steady_clock::duration> OnSaveTimed;
 
 private:
     void Init() override;
