@@ -46,3 +46,4 @@ if(benchmarks)
 endif()
 
 add_test(NAME bake COMMAND ${NERILO_PYTHON} ${PROJECT_SOURCE_DIR}/tests/bake/test_bake.py)
+add_test(NAME models COMMAND ${NERILO_PYTHON} ${PROJECT_SOURCE_DIR}/tests/bake/test_models.py)

@@ -44,15 +44,22 @@ def _quay():
     kerbs = spread(near, far, 12)
     kerb = group(box(0.42, 0.13, b - a - 0.03, tint(STONE, 0.15 + 0.2 * (i % 2)), 0.04).at(edge - 0.15, 0, (a + b) / 2)
                  for i, (a, b) in enumerate(zip(kerbs, kerbs[1:])))
-    waterline = [(8, near), (edge, near), (edge, far), (8, far)]
+    waterline = smooth([(8, near), (edge + 0.2, near), (edge + 0.2, 6), (edge + 0.2, far), (8, far)], 2)
     pier = buildings.jetty(3.8, 1.3, plan.WATER_LEVEL - 0.05).at(edge + 1.9, 0, 1.4)
-    return (wall + _paving(4.3, edge - 0.3, near, far) + kerb + nature.shallows(waterline, 2.6, closed=False) + pier
+    return (wall + _paving(4.1, edge - 0.3, near, far) + kerb + nature.shallows(waterline, 2.6, closed=False) + pier
             + group(props.bollard().at(edge - 0.15, 0.12, z) for z in (3.2, 6.9, 10.4))
             + props.afloat(props.rowing_boat(TEAL).turn(80)).at(edge + 2.3, 0, -0.1)
             + _set_down((props.lamp_post(), (edge + 3.4, 1.8)), (props.barrel(), (edge + 0.9, 1.7)), (props.chest(), (8.7, 0.3)),
                         (props.chest(0.5, WOOD).turn(20), (7.9, 0.2)), (props.barrel(SKY, WHITE), (8.8, 1.2)),
                         (food.crate_of("Salmon").scale(1.2), (8.5, 6.3)), (food.rice_sack(), (5.0, 6.6)),
                         (food.rice_sack().scale(0.85), (5.55, 6.45))))
+
+
+def _carriers_path():
+    """Brick slabs from the warehouse's door to the kitchen's."""
+    path = smooth([(6.9, 6.8), (6.9, 2.85), (4.4, 2.85)], 2)
+    return group(flat(smooth([(-0.55, -0.27), (0.55, -0.27), (0.55, 0.27), (-0.55, 0.27)], closed=True), mix(SALMON, SAND, 0.45 + 0.12 * (i % 2)))
+                 .turn(heading).on(point, plan.MAT_LEVEL) for i, (point, heading) in enumerate(along(path, 0.68)))
 
 
 def _warehouse():
@@ -63,7 +70,7 @@ def _warehouse():
     gate = (panel(1.6, 1.5, PAPER) + panel(1.36, 1.3, shade(LACQUER, 0.2)).at(0, 0.08, -0.01)
             + group(panel(0.1, 1.8, PAPER).at(0, -0.9, -0.02).turn(z=lean).at(y=0.73) for lean in (-46, 46)))
     front = boards + doorway.at(0.3, 0, -0.05) + props.life_ring(0.25).at(-1.35, 1.1, -0.06)
-    emblem = buildings.upright(disc(0.56, PAPER, 12) + disc(0.47, SKY, 12).at(y=0.01) + food.fish().scale(0.8).turn(90).at(y=0.03))
+    emblem = buildings.upright(disc(0.56, PAPER, 16) + disc(0.47, SKY, 16).at(y=0.01) + food.fish().scale(0.8).turn(90).at(y=0.03))
     shape = (buildings.storey(width, depth, height, mix(LACQUER, SALMON, 0.25), PAPER) + front.at(z=-depth / 2 - 0.01)
              + buildings.on_left_wall(gate, width) + buildings.roof(width + 0.6, depth + 0.6, 1.35, SLATE, 0.3, 5).at(y=height)
              + emblem.turn(x=22).at(0.3, height + 0.72, -depth / 2 + 0.05))
@@ -71,7 +78,7 @@ def _warehouse():
 
 
 def _truck_yard():
-    return (_paving(-2.2, 4.18, 6.2, 10.4, mix(PAVING, SAND, 0.5), 1.3)
+    return (_paving(-2.2, 3.98, 4.7, 10.4, mix(PAVING, SAND, 0.5), 1.3)
             + _set_down((props.chest(), (-1.5, 9.8)), (props.chest(0.55, WOOD).turn(25), (-0.7, 9.9)), (props.barrel(), (-1.6, 8.9))))
 
 
@@ -81,7 +88,7 @@ def _forecourt():
     posts = group(shadow_of(cylinder(0.13, 2, WOOD).at(side)) for side in (-0.8, 0.8))
     tea_corner = props.bench() + food.sushi_board().at(0.3, 0.36)
     return (_paving(-13, x - 1.22, -7.5, -5.6) + _paving(x - 1.1, x + 1.3, -12, plan.RESTAURANT_FRONT) + (gate + posts).at(x, 0, z)
-            + _set_down((props.banner(LACQUER), (3.2, -5.0)), (props.banner(INDIGO), (4.4, -5.0)), (props.lamp_post(), (-9.6, -5.15)),
+            + _set_down((props.banner(LACQUER), (3.2, -5.0)), (props.banner(INDIGO), (4.4, -5.0)), (props.lamp_post(), (-11.4, -5.2)),
                         (tea_corner.turn(90), (0.9, -8.4)), (props.parasol(), (1.6, -8.2)), (props.stone_lantern(), (-3.1, -8.9)))
             + group(shadowed(nature.bush(LEAF, i, 0.3), corners=5).at(bush_x, 0, -5.0) for i, bush_x in enumerate((-3.3, -4.4, -6.9, -8.1))))
 
@@ -97,6 +104,16 @@ def _koi_pond():
             + nature.reeds(1).at(-2.7, 0, 1.2) + nature.reeds(2).at(2.7, 0, 0.9)).on(plan.POND)
 
 
+def _roadside():
+    """Between the road and the beach."""
+    beached = props.rowing_boat(SKY).turn(70, 0, 12).at(y=0.08)
+    net = buildings.lattice(1.5, 0.8, 6, 4, mix(TEAL, GLASS, 0.6), PINE).at(y=0.25) + box(0.09, 1.15, 0.09, TIMBER).at(0.8).paired()
+    things = ((beached, -3.3, 22), (net, -3.3, 24.4), (props.barrel(), -3.0, 20.4), (props.signpost(), -9.3, 15.2),
+              (props.stone_lantern(), -4.2, 32), (nature.cloud_pine().turn(45), -4.1, 34.5), (props.stone_lantern(), -4.3, 44))
+    rails = (buildings.fence(plan.seen_path((-4.5, 26), (-4.7, 28), (-4.8, 30.5))) + buildings.fence(plan.seen_path((-4.7, 37), (-4.7, 42))))
+    return rails + _set_down(*((thing, plan.seen(right, up)) for thing, right, up in things))
+
+
 def _offshore():
     rocks = ((13.5, 8, 0.7), (14.8, 7.2, 0.4), (21, 17, 1.1), (22.6, 16.4, 0.55), (26, 35, 1.0), (27.4, 36.4, 0.6),
              (18, 51, 1.2), (19.8, 50, 0.6), (21, -6, 0.8), (36, 8, 1.3), (38, 7, 0.7), (1, 64, 0.9), (34, 50, 1.2))
@@ -106,6 +123,8 @@ def _offshore():
 
 
 def models():
-    yield "Sea", Model(flat(plan.SEA, SEA).using("Water").at(y=plan.WATER_LEVEL) + facing_camera(_offshore()))
-    yield "Harbour", Model(facing_camera(_roads() + _quay() + _truck_yard() + _forecourt() + _koi_pond()))
+    yield "Sea", Model(flat(plan.SEA, SEA).using("Water").at(y=plan.WATER_LEVEL))
+    harbour = facing_camera(_roads() + _roadside() + _quay() + _carriers_path() + _truck_yard() + _forecourt() + _koi_pond() + _offshore())
+    yield "Harbour", Model(harbour)
+    yield "Harbour_Dusk", Model(at_dusk(harbour, plan.LAMPS))
     yield "Warehouse", Model(facing_camera(_warehouse().on([-value for value in plan.WAREHOUSE])))

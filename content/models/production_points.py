@@ -24,7 +24,7 @@ def _set_down(*placed):
 
 
 def _island(seed, *placed):
-    outline = smooth(wobble(circle(3.9, 9), 0.09, seed), 2, True)
+    outline = smooth(wobble(circle(3.95, 12), 0.11, seed), 1, True)
     plants = group((nature.flowers(WHITE, i) if i % 3 == 0 else nature.tuft(shade(GRASS, 0.12))).on(point)
                    for i, point in enumerate(wobble(circle(2.9, 11), 0.12, seed)))
     return (flat(outline, GRASS) + nature.shore(outline, GRASS, closed=True) + nature.bare_patch(2.1, SAND, seed, 1.7).at(-0.7, 0, -1.0)

@@ -11,20 +11,19 @@ RIGHT, BACK, FRONT = plan.RESTAURANT_RIGHT, plan.RESTAURANT_BACK, plan.RESTAURAN
 WALL_HEIGHT = 1.75
 COUNTER_HEIGHT = 0.48
 KITCHEN_TILES = (rgb("#F4F1EA"), rgb("#CFE5E8"))
-TATAMI = rgb("#D6D98A")
 # {cooks: (posts and rails, the tiles on the walls)}
 STYLES = {2: (TIMBER, SLATE), 4: (LACQUER, SLATE), 6: (LACQUER, TEAL)}
 
 
 def _floor(left):
     dice = random.Random(1)
-    shape = slab(left, RIGHT, FRONT, plan.COUNTER_ROW, shade(WOOD, 0.15)).at(y=plan.PAVING_LEVEL)
+    shape = slab(left, RIGHT, FRONT, plan.COUNTER_ROW, WOOD).at(y=plan.PAVING_LEVEL)
     rows = spread(FRONT, plan.COUNTER_ROW, 12)
     for front, back in zip(rows, rows[1:]):
         end = RIGHT
         while end > left:
             start = max(end - dice.uniform(1.6, 3.2), left)
-            wood = mix(PINE_WOOD, WOOD, dice.uniform(0.1, 0.5))
+            wood = mix(PINE_WOOD, WOOD, dice.uniform(0.0, 0.32))
             shape += slab(start, end - 0.03, front, back - 0.03, wood).at(y=plan.FLOOR_LEVEL)
             end = start
     columns, rows = spread(RIGHT, left, round((RIGHT - left) / 0.65) + 1), spread(plan.COUNTER_ROW, BACK, 7)
@@ -118,11 +117,10 @@ def _counter(left, columns):
 
 def _table(cushion):
     """The guest sits at the origin and faces -Z."""
-    mat = slab(-0.72, 0.72, -1.02, 0.42, PINE) + slab(-0.64, 0.64, -1.02, 0.42, TATAMI).at(y=0.004)
     table = box(1.0, 0.08, 0.56, shade(LACQUER, 0.25), 0.035, top=LACQUER).at(y=0.28) + box(0.1, 0.28, 0.42, INK).at(0.36).paired()
     setting = (cylinder(0.055, 0.1, PAPER, 6, top=LEAF).at(-0.37, 0, 0.08)
                + lathe([(0.055, 0), (0.045, 0.09), (0.03, 0.12, WHITE), (0, 0.17)], INK, 5).at(0.38, 0, -0.1))
-    return (mat.at(y=plan.MAT_LEVEL) + box(0.6, 0.12, 0.56, cushion, 0.055)
+    return (box(0.6, 0.12, 0.56, cushion, 0.055)
             + (shadowed(table, corners=6, feather=0.12) + setting.at(y=0.36)).at(z=-0.6))
 
 
@@ -135,7 +133,7 @@ def _stove():
 
 def _dresser():
     bottle = [(0.09, 0), (0.09, 0.2), (0.035, 0.28), (0.04, 0.38, PAPER), (0, 0.38)]
-    shelves = group(box(1.6, 0.06, 0.4, PINE_WOOD).at(0, y, 0.14) for y in (1.05,)) + box(1.6, 0.6, 0.66, WOOD, 0.04, top=PINE_WOOD)
+    shelves = box(1.6, 0.06, 0.4, PINE_WOOD).at(0, 1.05, 0.14) + box(1.6, 0.6, 0.66, WOOD, 0.04, top=PINE_WOOD)
     doors = panel(0.62, 0.38, shade(WOOD, 0.25)).at(0.37, 0.1, -0.335).paired()
     bottles = group(lathe(bottle, colour, 5).at(x, 1.11, 0.1) for x, colour in zip(spread(-0.6, 0.6, 5), (PINE, SKY, AMBER, PINE, LACQUER)))
     return shelves + doors + bottles + (_plates().at(0.5) + food.sushi_board().at(-0.25)).at(0, 0.6, -0.1)
@@ -152,6 +150,18 @@ def _back_row(left):
     fridges = group(shadowed(_fridge(ingredient), corners=5).at(x) for x, ingredient in zip(plan.FRIDGE_COLUMNS, food.INGREDIENTS))
     extras = group(shadowed(make(), corners=5).at(x) for x, make in ((-3.6, _stove), (-5.6, _dresser), (-7.6, _fish_tank)) if x - 1 > left)
     return (fridges + extras + shadowed(props.barrel(PAPER, STRAW)).at(3.2, 0, 0.05)).at(z=BACK - 0.52)
+
+
+def _trimmings(left):
+    """Along the edges of the dining room, out of the guests' way."""
+    pot = lathe([(0.2, 0), (0.3, 0.3), (0.25, 0.3, TIMBER), (0, 0.3)], SKY, 7)
+    bonsai = pot + nature.cloud_pine(LEAF).scale(0.36).turn(45).at(y=0.28)
+    paper = buildings.lattice(0.3, 0.42, 1, 2, lit=True).at(0, 0.2, -0.16)
+    floor_lamp = box(0.26, 0.2, 0.26, TIMBER) + paper + paper.turn(90) + box(0.38, 0.05, 0.38, TIMBER, top=LAMPLIGHT).at(y=0.62)
+    doormat = slab(-0.65, 0.65, 0, 0.75, shade(LACQUER, 0.2)) + slab(-0.56, 0.56, 0.09, 0.66, SALMON).at(y=0.004)
+    placed = ((bonsai, left + 0.45, -1.6), (floor_lamp, RIGHT - 0.4, -0.25), (floor_lamp, RIGHT - 0.4, -2.1), (floor_lamp, left + 0.4, 0.4),
+              (pot + nature.bamboo(3).scale(0.5).at(y=0.28), RIGHT - 0.45, FRONT + 1.1))
+    return group(shadowed(thing, corners=5, feather=0.12).at(x, 0, z) for thing, x, z in placed) + doormat.at(plan.GATE[0], plan.MAT_LEVEL, FRONT)
 
 
 def _garden(left):
@@ -175,9 +185,8 @@ def _layout(cooks):
     left, columns = plan.RESTAURANT_LEFT[cooks], plan.COOK_COLUMNS[cooks]
     frame, tiles = STYLES[cooks]
     tables = group(_table((INDIGO, PLUM)[(i + k) % 2]).at(x, 0, z) for i, x in enumerate(columns) for k, z in enumerate(plan.SEAT_ROWS))
-    bonsai = lathe([(0.2, 0), (0.3, 0.3), (0.25, 0.3, TIMBER), (0, 0.3)], SKY, 7) + nature.cloud_pine(LEAF).scale(0.36).turn(45).at(y=0.28)
     return (_floor(left) + _walls(left, frame, tiles) + _rails(left, frame) + _sign() + _back_row(left) + _counter(left, columns)
-            + tables + shadowed(bonsai).at(left + 0.5, 0, FRONT + 2.9) + _garden(left))
+            + tables + _trimmings(left) + _garden(left))
 
 
 def models():

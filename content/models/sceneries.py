@@ -24,23 +24,22 @@ class Season(NamedTuple):
 
 
 SPRING = Season(GRASS, (BLOSSOM, rgb("#FF9FC0"), rgb("#6DBE55"), BLOSSOM), (WHITE, BLOSSOM, GOLD), (rgb("#DDAE5C"), SLATE, rgb("#DDAE5C")),
-                11, 0, ("Rice",))
-AUTUMN = Season(rgb("#B9C45A"), (MAPLE, LACQUER, AMBER, GOLD), (AMBER, LACQUER, WHITE), (SLATE, rgb("#C8604A"), IRON), 18, 2, ("Rice",))
-FESTIVAL = Season(rgb("#63B877"), (rgb("#C08BEA"), rgb("#FF9FC0"), TEAL, rgb("#9F8BF0")), (WHITE, rgb("#FF9FC0"), GLASS),
-                  (INDIGO, LACQUER, TEAL), 16, 3, ("Rice", "Eel"), lit=True)
+                10, 0, ("Rice",))
+AUTUMN = Season(rgb("#BFCB5C"), (rgb("#FF5A36"), rgb("#FF8A2B"), rgb("#F03E3E"), GOLD), (AMBER, LACQUER, WHITE), (SLATE, rgb("#C8604A"), rgb("#7C86B8")), 15, 2, ("Rice",))
+FESTIVAL = Season(rgb("#62E0A0"), (rgb("#FFB0E0"), rgb("#E0B0FF"), rgb("#50D8B8"), rgb("#FFB0E0")), (WHITE, rgb("#FF9FC0"), GLASS),
+                  (rgb("#7C90E0"), rgb("#FF6E5A"), rgb("#48C8BC")), 12, 4, ("Rice", "Eel"), lit=True)
 
 # (point, width, depth), in the order in which the village grows.
-HOUSES = [(plan.ARRIVAL_HOUSE, 3.4, 2.8), (plan.DEPARTURE_HOUSE, 3.6, 2.8), ((-6.5, 8.6), 3.4, 2.5), ((-13.2, 2.6), 3.2, 2.6),
-          ((5.6, -9.6), 3.0, 2.4), ((-12.5, -15.4), 3.6, 2.6), ((-3.5, 16.2), 3.2, 2.5), ((-17.2, -12.0), 3.0, 2.5),
-          ((-12.5, 14.5), 3.4, 2.6), ((-24.5, 1), 3.4, 2.6), ((-10, -24), 3.4, 2.6), ((-17, 4.6), 2.8, 2.4),
-          ((-19.5, -21), 3.6, 2.7), ((3.5, -18), 3.2, 2.5), ((-8, 17), 3.0, 2.4), ((-25.5, -16.5), 3.2, 2.6),
-          ((-20, 13), 3.4, 2.6), ((-2.5, -24), 3.0, 2.5)]
-LANDMARK = seen(-17.5, 14.5)
+HOUSES = [(plan.ARRIVAL_HOUSE, 3.4, 2.8), (plan.DEPARTURE_HOUSE, 3.6, 2.8), ((-7.0, 8.8), 3.4, 2.5), ((-16.2, 3.0), 3.2, 2.6),
+          ((6.0, -10.4), 3.0, 2.4), ((-13.0, -16.0), 3.6, 2.6), ((-4.6, 16.0), 3.2, 2.5), ((-18.4, -12.4), 3.0, 2.5),
+          ((-11.5, 15.0), 3.4, 2.6), ((-25.0, 1), 3.4, 2.6), ((-10, -24), 3.4, 2.6), ((3.5, -18), 3.2, 2.5),
+          ((-19.5, -22), 3.6, 2.7), ((-19, 14), 3.4, 2.6), ((-26.5, -17.5), 3.2, 2.6)]
+LANDMARK = seen(-22.5, 17)
 # Trees that frame the first view: (point, size).
-FEATURE_TREES = [((6.6, -2.6), 1.05), ((7.4, -5.6), 0.85), ((-3.6, 6.6), 0.9), ((-11.0, -2.2), 1.1), ((-11.3, -11.2), 0.95),
-                 ((-5.2, -15.6), 1.05), ((6.4, 14.4), 1.0), ((-10.4, 6.2), 0.9), ((2.9, -12.2), 0.9), ((-0.4, 14.4), 0.85)]
+FEATURE_TREES = [((6.9, -3.2), 0.95), ((7.3, -6.4), 0.8), ((-3.7, 7.0), 0.9), ((-13.6, -1.8), 0.95), ((-11.6, -11.4), 0.95),
+                 ((-5.2, -16.2), 1.05), ((6.4, 14.4), 1.0), ((-11.4, 6.4), 0.9), ((3.0, -13.2), 0.9), ((-0.6, 14.6), 0.85)]
 # Where nothing grows: (left, right, front, back).
-BUILT_OVER = [(-9.4, 4.6, -7.8, 5.0), (-13, -9, -7.8, -5.3), (-2.6, 10.5, 4.5, 10.8), (4, 10.5, -1, 12.6), (-2.8, 2.4, -12.5, -7),
+BUILT_OVER = [(-11, 4.6, -7.8, 5.0), (-13, -9, -7.8, -5.3), (-2.6, 10.5, 4.5, 10.8), (4, 10.5, -1, 12.6), (-2.8, 2.4, -12.5, -7),
               (-10, -3.4, -13.4, -9)]
 # Each part of the map is a model of its own, so that those out of view are not drawn.
 REGIONS = {"Centre": lambda right, up: abs(right) < 14 and -22 < up < 16, "North": lambda right, up: right > -22 and up >= 16,
@@ -87,13 +86,13 @@ def _spots(dice, step, right, up):
 def _build_village(planter, season):
     for i, (point, width, depth) in enumerate(HOUSES[:season.house_count]):
         storeys = 2 if season.tall_every and i > 1 and i % season.tall_every == 0 else 1
-        house = buildings.house(width, depth, season.roofs[i % 3], (INDIGO, LACQUER, TEAL, PLUM)[i % 4], (PAPER, CARD)[i % 2], storeys, season.lit)
+        house = buildings.house(width, depth, season.roofs[i % 3], (INDIGO, LACQUER, TEAL, PLUM)[i % 4], (PAPER, CARD)[i % 2], storeys, season.lit).scale(0.9)
         clutter = (props.barrel(), props.log_pile().scale(0.7), props.chest(0.55))[i % 3]
-        yard = nature.bare_patch(0.78 * width, SAND, i, 0.85 * depth).at(-0.2, -0.005, -0.5)
+        yard = nature.bare_patch(0.7 * width, mix(SAND, season.grass, 0.25), i, 0.78 * depth).at(-0.2, -0.005, -0.5)
         planter.put(yard + shadowed(house, feather=0.35) + shadowed(clutter, corners=5).at(-width / 2 - 0.5, 0, -0.6), point, 2.4)
     shrine = shadowed(buildings.pagoda(season.roofs[1], season.lit), feather=0.4) + grounded(buildings.torii()).at(z=-3.2)
     planter.put(nature.bare_patch(2.8, PAVING, 5, 3.6).at(z=-0.9) + shrine, LANDMARK, 3.6)
-    for path in ([(-9.8, -4.6), (-9.8, 5.2), (-3, 5.2)], [(-12.5, -8.2), (-8.4, -8.2)], [(5, -6.4), (5, -1.2)]):
+    for path in ([(-9.8, -4.6), (-9.8, 5.2), (-3, 5.2)], [(-12.5, -8.2), (-8.4, -8.2)]):
         planter.put(buildings.fence(path), (0, 0))
 
 
@@ -102,8 +101,8 @@ def _plant(planter, season, dice):
         size = size or dice.uniform(0.8, 1.25)
         if not colour and dice.random() < 0.28:
             return shadowed(nature.fir(PINE, dice.randrange(99)).scale(size), corners=6, feather=0.35)
-        puffs = 4 if math.hypot(*point) < 26 else 3
-        return shadowed(nature.tree(colour or dice.choice(season.crowns), dice.randrange(999), puffs).scale(size), feather=0.4)
+        detailed = abs(plan.on_screen(point)[0]) < 19 and plan.on_screen(point)[1] > -24
+        return shadowed(nature.tree(colour or dice.choice(season.crowns), dice.randrange(999), detailed).scale(size), feather=0.4)
 
     def shrub(_):
         seed = dice.randrange(99)
@@ -115,7 +114,7 @@ def _plant(planter, season, dice):
                        for k, spot in enumerate(wobble(circle(1.1, 11), 0.6, i)))
         planter.put(tree(point, size, season.crowns[i % 2]) + fallen, point, 1.0)
     planter.scatter(dice, _spots(dice, 9, (-22, 22), (-36, 66)), 4, 1.9, 1.15, tree)
-    planter.scatter(dice, _spots(dice, 14, (-46, -26), (-34, 70)) + _spots(dice, 14, (28, 50), (-40, -18)), 3, 2.0, 1.15, tree)
+    planter.scatter(dice, _spots(dice, 15, (-44, -26), (-30, 70)) + _spots(dice, 14, (28, 50), (-40, -18)), 3, 2.0, 1.15, tree)
     planter.scatter(dice, _spots(dice, 7, (-18, 18), (-28, 52)), 2, 1.2, 0.55, shrub)
     meadow = _spots(dice, 4, (-16, 16), (-26, 48))
     planter.scatter(dice, meadow[::2], 2, 0.7, 0.25, lambda _: nature.flowers(dice.choice(season.flowers), dice.randrange(99)))
@@ -153,10 +152,8 @@ def _dress_autumn(planter):
 
 def _dress_festival(planter):
     colours = (LACQUER, GOLD, BLOSSOM, AMBER)
-    strings = (((-12.4, -5.2), (-9.4, -4.9)), ((-9.5, -4.7), (-9.5, 0)), ((-9.5, 0), (-9.5, 4.8)), ((0.3, -6.6), (0.3, -11.4)),
-               ((9.3, 0.2), (5, -0.4)), ((-2.4, 10.6), (1.4, 10.6)), ((-10.4, -13.8), (-3.8, -14.2)))
-    for start, end in strings:
-        pools = group(soft_patch(circle(0.25, 8), LAMPLIGHT.faded(0.3), 1.1).on(point, 0.05) for point, _ in along([start, end], 2.2))
+    for start, end in plan.LANTERN_STRINGS:
+        pools = group(soft_patch(circle(0.25, 8), AMBER.faded(0.3), 1.3).on(point, 0.05) for point, _ in along([start, end], 2.2))
         planter.put(props.lantern_string(start, end, colours) + pools, (0, 0))
     planter.put(shadowed(buildings.stall(LACQUER, food.sushi_board().scale(1.3).at(0.42).paired())), (-8.6, -16.2), 1.4)
     planter.put(shadowed(buildings.stall(PLUM, food.crate_of("Shrimp").at(0.4).paired()).turn(90)), (3.2, -7.2), 1.2)
@@ -176,6 +173,8 @@ def models():
         _build_village(planter, season)
         dress(planter)
         _plant(planter, season, dice)
-        yield f"{name}_Land", Model(_land(season, dice))
+        land = _land(season, dice)
+        # The land has too few vertices to take the lamps' light.
+        yield f"{name}_Land", Model(at_dusk(land) if season.lit else land)
         for region, shapes in planter.regions.items():
-            yield f"{name}_{region}", Model(group(shapes))
+            yield f"{name}_{region}", Model(at_dusk(group(shapes), plan.LAMPS) if season.lit else group(shapes))

@@ -56,18 +56,21 @@ def bush(colour, seed, size=0.5):
     return (puff(size) + puff(0.68 * size).at(0.9 * size)).turn(seed * 67)
 
 
-def tree(colour, seed, puffs=4):
-    """A round crown of several puffs on a forked trunk, about three units tall."""
+def tree(colour, seed, detailed=True):
+    """A crown of puffs, about three units tall. Only the side that the camera sees has any, so it must not be turned."""
     dice = random.Random(seed)
-    trunk = tube([(0, 0, 0), (0.04, 0.35, 0), (-0.06, 1.7, 0)], [0.3, 0.17, 0.12], TIMBER)
+    trunk = tube([(0, 0, 0), (0.04, 0.3, 0), (-0.06, 1.6, 0)], [0.3, 0.16, 0.12], TIMBER)
 
-    def puff(radius):
-        return blob(radius, shade(colour, 0.42), tint(colour, 0.3), dice.randrange(999), 8, 5, 0.07).scale(1, 0.85, 1)
+    def puff(radius, light):
+        sides, rows = (8, 4) if detailed else (6, 4)
+        return blob(radius, shade(colour, 0.36 - light), tint(colour, 0.14 + light), dice.randrange(999), sides, rows, 0.06)
 
-    crown = puff(1.0).at(y=2.3 if puffs > 1 else 1.9)
-    for angle in spread(0, 360, puffs)[:-1]:
-        crown += puff(dice.uniform(0.62, 0.8)).at(0.82, dice.uniform(1.6, 1.95)).turn(angle + dice.uniform(-20, 20))
-    return (trunk + crown).turn(dice.uniform(0, 360))
+    crown = puff(1.0, 0.05).scale(1.05, 0.8, 1.05).at(y=2.15)
+    for angle in (45, 100, 170, 225) if detailed else (60, 210):
+        crown += puff(dice.uniform(0.52, 0.7), 0).at(0.92, dice.uniform(1.7, 1.95)).turn(angle + dice.uniform(-14, 14))
+    if detailed:
+        crown += puff(0.56, 0.2).at(dice.uniform(-0.4, 0.1), 2.68, dice.uniform(-0.4, 0.1))
+    return trunk + crown
 
 
 def fir(colour, seed):
