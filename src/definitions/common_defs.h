@@ -11,7 +11,9 @@ enum class GamePartType { Main };
 enum class LockedUiTags { None };
 enum class ManagerGroup { ProductionPoints, Kitchen, Transport };
 enum class ProductionPointStat { ProductionCycleDuration, ProductionCount, StorageCapacity };
+BOOST_DESCRIBE_ENUM(ProductionPointStat, ProductionCycleDuration, ProductionCount, StorageCapacity)
 enum class TransportType { Truck, Ship };
+BOOST_DESCRIBE_ENUM(TransportType, Truck, Ship)
 enum class TakeawayOrderRewardType { Regular, Vip };
 enum class PlatformType { None, GooglePlay, Apple, Facebook, DeviceId, GameCenter };
 

@@ -8,7 +8,9 @@
 namespace Definitions {
 
 enum class QuestTriggerCurrencyType { Own, Earn, Spend };
+BOOST_DESCRIBE_ENUM(QuestTriggerCurrencyType, Own, Earn, Spend)
 enum class QuestUpgradeType { UpgradesCount, TargetLevel };
+BOOST_DESCRIBE_ENUM(QuestUpgradeType, UpgradesCount, TargetLevel)
 
 /// What a quest counts, and how much of it is needed.
 struct QuestTriggerBaseDef : Core::PolymorphicRecord {

@@ -13,6 +13,7 @@ void PurchasesManager::Init() {
 
 void PurchasesManager::Uninit() {
     _processes.Uninit();
+    _canDeliver = nullptr;
     _shared.ForgetHandlers();
 }
 
@@ -45,7 +46,9 @@ void PurchasesManager::PurchaseProduct(const std::string& productId, std::any pu
 
 Engine::Routine PurchasesManager::DeliverPurchases() {
     while (true) {
-        _shared.DeliverNext();
+        if (!_canDeliver || _canDeliver()) {
+            _shared.DeliverNext();
+        }
         co_yield Engine::NextFrame;
     }
 }

@@ -26,6 +26,8 @@ public:
     void LoadStore(const Engine::OrderedMap<std::string, std::string>& purchaseIds,
                    const Engine::OrderedMap<std::string, ::Platform::ProductType>& productTypes,
                    PurchasedCallback defaultPurchased, PurchaseFailedCallback defaultFailed);
+    /// While the condition is false, every bought product waits, unconfirmed.
+    void SetDeliveryCondition(std::function<bool()> canDeliver) { _canDeliver = std::move(canDeliver); }
     /// Null when the store has no such product.
     const ::Platform::ProductMetadata* GetProductMetadata(const std::string& productId) const;
     /// Asks the store on the next frame. One of the callbacks follows, unless the application stops first.
@@ -40,6 +42,7 @@ private:
     std::string _platform;
     ProcessAggregator _processes;
     StaticPurchasesManager& _shared;
+    std::function<bool()> _canDeliver;
 };
 
 } // namespace Core

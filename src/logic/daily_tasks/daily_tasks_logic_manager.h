@@ -17,7 +17,6 @@ class ProcessAggregator;
 
 namespace Game::FeaturesLogic {
 
-class GlobalLevelLogicManager;
 class RewardsLogicManager;
 
 /// Tasks that renew once a day, and a row of chests of which each fully collected day unlocks one. The tasks stay
@@ -57,7 +56,6 @@ private:
     AppSystems::MainGamePartContext* _context = nullptr;
     AppSystems::SaveTriggerManager* _saves = nullptr;
     AppSystems::TimeManager* _time = nullptr;
-    GlobalLevelLogicManager* _globalLevel = nullptr;
     RewardsLogicManager* _rewards = nullptr;
     Core::Owned<Core::ProcessAggregator> _processes;
     Core::Owned<Core::GameSubscribeAggregator> _subscriptions;

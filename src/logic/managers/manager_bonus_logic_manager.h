@@ -36,15 +36,17 @@ private:
     /// A job and who has it; `Bonus` is null when nobody does.
     template <class BonusDef>
     struct Post {
+        using Level = typename decltype(BonusDef::LevelBonuses)::value_type;
+
         std::string ManagerId;
         const BonusDef* Bonus = nullptr;
     };
 
     /// The post's entry of `LevelBonuses`, or null when there is none to apply.
     template <class BonusDef>
-    auto* CurrentBonus(const Post<BonusDef>& post) const;
+    const typename Post<BonusDef>::Level* CurrentBonus(const Post<BonusDef>& post) const;
     template <class BonusDef>
-    auto* NextBonus(const Post<BonusDef>& post) const;
+    const typename Post<BonusDef>::Level* NextBonus(const Post<BonusDef>& post) const;
     const Post<Definitions::ProductionPointManagerBonusDef>& PostAt(const std::string& productionPointId) const;
 
     ManagersLogicManager* _managers = nullptr;

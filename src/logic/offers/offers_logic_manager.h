@@ -25,6 +25,8 @@ public:
     bool CheckAnyOfferReady(const std::vector<std::string>& offerIds) const;
     bool IsOneTimeOfferReady(const std::string& offerId) const;
     std::vector<OfferLogic*> GetIapOffers() const;
+    /// The in-app offers that sell this `GamePurchaseId`. Sound tables have exactly one.
+    std::vector<OfferLogic*> GetOffersOfProduct(const std::string& productId) const;
     std::vector<OfferLogic*> ActivePermanentOffers() const;
     std::vector<OfferLogic*> ActiveTemporaryOffers() const;
 

@@ -2,7 +2,7 @@
 
 #include "core/events/game_event.h"
 #include "core/events/subscribe_aggregator.h"
-#include "core/injection/owned.h"
+#include "core/injection/dependency_scope.h"
 #include "definitions/quests_defs.h"
 #include "profile/quest_data.h"
 
@@ -35,6 +35,8 @@ public:
 
     /// Called once in the life of a record, when its quest first runs.
     virtual void InitializeDefaultProgress() { SetValue(0); }
+    /// Called instead when the record has run before.
+    void Resume();
     void Uninit();
 
     /// Both carry the id. Completion comes once, before the change of value that caused it.
@@ -46,6 +48,11 @@ protected:
     void AddValue(double amount) { SetValue(QuestData().Value + amount); }
     /// For a quest whose progress bar begins above 0.
     void StartFrom(double value);
+
+    template <class Service>
+    static Service& Resolve() {
+        return Core::DependencyScope::Game().Resolve<Service>();
+    }
 
     template <class Event, class Handler>
     void Listen(Event& event, Handler handler) {

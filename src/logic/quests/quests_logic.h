@@ -20,6 +20,7 @@ public:
     QuestsLogic(std::string analyticsQuestType, Brevanto::QuestType sdkQuestType);
     /// Stops all counting, for good.
     void Uninit();
+    bool HasEnded() const { return _run.HasEnded(); }
 
     /// Takes the owner's lists, a record for each definition, and runs the given quests in place of those before.
     template <class TQuestData, class TQuestDef>
