@@ -86,6 +86,13 @@ void Runtime::Step(double seconds) {
     ReleaseDeferred();
 }
 
+void Runtime::StepInBackground() {
+    Time::BeginFrame(0);
+    Log::Guard(WebRequest::UpdateAll);
+    RoutineRunner::Tick();
+    ReleaseDeferred();
+}
+
 void Runtime::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) != paused) {
         SceneGraph::AnnouncePause(paused);

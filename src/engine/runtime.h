@@ -32,6 +32,8 @@ public:
     void Run();
     /// One whole frame of the given length. It is drawn only if there is a window.
     void Step(double seconds);
+    /// What goes on while the game stands still: web requests, and the engine's own routines such as reminders.
+    void StepInBackground();
 
     /// Tells the components that the game went to the background, or came back.
     void SetPaused(bool paused);

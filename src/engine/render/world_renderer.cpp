@@ -64,6 +64,7 @@ void WorldRenderer::DrawCamera(const Camera& camera) {
     DrawRenderers({forward, RenderQueueRange::Opaque});
     RunPasses({late, passes.end()});
     DrawRenderers({forward, RenderQueueRange::Transparent});
+    _particles.Draw(frustum, camera.CullingMask(), _view);
 }
 
 void WorldRenderer::RunPasses(std::span<RenderPass* const> passes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/model_batcher.h"
+#include "engine/render/particle_batcher.h"
 #include "engine/render/view_uniforms.h"
 
 namespace Engine {
@@ -23,6 +24,7 @@ private:
     RenderTarget _target;
     std::map<std::string, RenderTarget> _temporaryTargets;
     ModelBatcher _models;
+    ParticleBatcher _particles;
     ViewUniforms _view;
 };
 

@@ -50,7 +50,6 @@ protected:
     virtual void OnPaused(bool /*paused*/) {}
     virtual void OnFocusChanged(bool /*focused*/) {}
     virtual void OnQuitting() {}
-    virtual void OnLowMemory() {}
 
 private:
     friend class Object;

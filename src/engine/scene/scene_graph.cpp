@@ -91,10 +91,6 @@ void SceneGraph::AnnounceQuit() {
     Announce([](Component& component) { component.OnQuitting(); });
 }
 
-void SceneGraph::AnnounceLowMemory() {
-    Announce([](Component& component) { component.OnLowMemory(); });
-}
-
 void SceneGraph::DestroyLater(Object& object, float delaySeconds) {
     DoomedObjects.push_back({&object, Time::Elapsed() + delaySeconds});
 }

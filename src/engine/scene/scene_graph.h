@@ -25,7 +25,6 @@ public:
     static void AnnouncePause(bool paused);
     static void AnnounceFocus(bool focused);
     static void AnnounceQuit();
-    static void AnnounceLowMemory();
 
     static void DestroyLater(Object& object, float delaySeconds);
     static void DestroyLater(Component& component);

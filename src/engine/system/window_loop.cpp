@@ -3,7 +3,7 @@
 #include "engine/base/time.h"
 #include "engine/input/window_input.h"
 #include "engine/runtime.h"
-#include "engine/scene/scene_graph.h"
+#include "engine/system/device.h"
 #include "engine/system/window.h"
 
 #include <SDL.h>
@@ -29,19 +29,25 @@ void WindowLoop::Run() {
     Window::OnEvent().Subscribe(running.GetToken(), [this](const SDL_Event& event) { Handle(event); });
     while (!_runtime.HasQuit()) {
         if (_runtime.IsPaused()) {
-            Window::PumpEvents(PausedWaitMilliseconds);
-            _lastFrame = Clock::now();
-            continue;
-        }
-        std::this_thread::sleep_until(_nextFrame);
-        Window::PumpEvents();
-        if (!_runtime.IsPaused() && !_runtime.HasQuit()) {
+            Sleep();
+        } else {
             RunFrame();
         }
     }
 }
 
+void WindowLoop::Sleep() {
+    _runtime.StepInBackground();
+    Window::PumpEvents(PausedWaitMilliseconds);
+    _lastFrame = Clock::now();
+}
+
 void WindowLoop::RunFrame() {
+    std::this_thread::sleep_until(_nextFrame);
+    Window::PumpEvents();
+    if (_runtime.HasQuit()) {
+        return;
+    }
     const auto now = Clock::now();
     // Counted from the last deadline, so that oversleeping does not add up; but lost frames are not caught up on.
     _nextFrame = std::max(_nextFrame + Clock::duration(std::chrono::seconds(1)) / FrameRate(), now);
@@ -55,7 +61,7 @@ void WindowLoop::Handle(const SDL_Event& event) {
         _runtime.Quit();
         break;
     case SDL_APP_LOWMEMORY:
-        SceneGraph::AnnounceLowMemory();
+        Device::OnLowMemory().Invoke();
         break;
     case SDL_WINDOWEVENT:
         HandleWindowEvent(event.window.event);

@@ -22,6 +22,7 @@ private:
 
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);
+    void Sleep();
     void RunFrame();
 
     Runtime& _runtime;
