@@ -8,6 +8,7 @@ from parts.buildings import panel, slab
 from parts.palette import *
 
 TRACK = rgb("#EBCF98")
+BRICK = rgb("#E8A888")
 
 
 def _road(path, width):
@@ -56,10 +57,8 @@ def _quay():
 
 
 def _carriers_path():
-    """Brick slabs from the warehouse's door to the kitchen's."""
-    path = smooth([(6.9, 6.8), (6.9, 2.85), (4.4, 2.85)], 2)
-    return group(flat(smooth([(-0.55, -0.27), (0.55, -0.27), (0.55, 0.27), (-0.55, 0.27)], closed=True), mix(SALMON, SAND, 0.45 + 0.12 * (i % 2)))
-                 .turn(heading).on(point, plan.MAT_LEVEL) for i, (point, heading) in enumerate(along(path, 0.68)))
+    """Bricks, from the warehouse's door to the kitchen's."""
+    return (_paving(6.1, 7.7, 2.2, 7.1, BRICK, 0.6) + _paving(4.1, 5.98, 2.2, 3.6, BRICK, 0.6)).at(y=0.012)
 
 
 def _warehouse():
@@ -108,16 +107,16 @@ def _roadside():
     """Between the road and the beach."""
     beached = props.rowing_boat(SKY).turn(70, 0, 12).at(y=0.08)
     net = buildings.lattice(1.5, 0.8, 6, 4, mix(TEAL, GLASS, 0.6), PINE).at(y=0.25) + box(0.09, 1.15, 0.09, TIMBER).at(0.8).paired()
-    things = ((beached, -3.3, 22), (net, -3.3, 24.4), (props.barrel(), -3.0, 20.4), (props.signpost(), -9.3, 15.2),
-              (props.stone_lantern(), -4.2, 32), (nature.cloud_pine().turn(45), -4.1, 34.5), (props.stone_lantern(), -4.3, 44))
-    rails = (buildings.fence(plan.seen_path((-4.5, 26), (-4.7, 28), (-4.8, 30.5))) + buildings.fence(plan.seen_path((-4.7, 37), (-4.7, 42))))
-    return rails + _set_down(*((thing, plan.seen(right, up)) for thing, right, up in things))
+    things = ((beached, -3.3, 22), (net, -3.3, 24.4), (props.barrel(), -3.0, 20.4), (nature.rock(0.45, 2), -4.1, 27.5),
+              (props.stone_lantern(), -4.2, 32), (nature.cloud_pine().turn(45), -4.1, 34.5), (nature.rock(0.35, 5), -4.5, 41),
+              (props.stone_lantern(), -4.3, 44))
+    return _set_down(*((thing, plan.seen(right, up)) for thing, right, up in things))
 
 
 def _offshore():
     rocks = ((13.5, 8, 0.7), (14.8, 7.2, 0.4), (21, 17, 1.1), (22.6, 16.4, 0.55), (26, 35, 1.0), (27.4, 36.4, 0.6),
              (18, 51, 1.2), (19.8, 50, 0.6), (21, -6, 0.8), (36, 8, 1.3), (38, 7, 0.7), (1, 64, 0.9), (34, 50, 1.2))
-    buoys = ((8.3, 15.2, LACQUER), (4.9, 23.5, GOLD), (4.2, 38, LACQUER))
+    buoys = ((8.5, 16, GOLD), (3.9, 40, LACQUER))
     return (group(nature.sea_rock(size, i).on(plan.seen(right, up)) for i, (right, up, size) in enumerate(rocks))
             + group(props.buoy(colour).on(plan.seen(right, up)) for right, up, colour in buoys))
 

@@ -1,11 +1,24 @@
 """The loot box, a lacquered chest that faces -Z, and the stage that it is opened on."""
 
+import random
+
 from model_kit import *
 from parts import buildings
 from parts.palette import *
 
 WIDTH, HEIGHT, DEPTH = 2.0, 0.95, 1.4
 BAND = 0.62
+
+
+def _treasure():
+    """A glowing heap, low enough for the lid to close over it."""
+    dice = random.Random(4)
+    heap = dome(1, AMBER, 12).scale(WIDTH / 2 - 0.08, 0.26, DEPTH / 2 - 0.08)
+    coin = cylinder(0.14, 0.04, AMBER, 10, top=tint(GOLD, 0.25)) + disc(0.085, GOLD, 10).at(y=0.045)
+    gem = lathe([(0, -0.12), (0.16, 0.04), (0.16, 0.04), (0.1, 0.13), (0.1, 0.13, tint(GEM, 0.5)), (0, 0.13)], GEM, 6)
+    spots = [(x + dice.uniform(-0.05, 0.05), z + dice.uniform(-0.05, 0.05)) for x in spread(-0.7, 0.7, 7) for z in spread(-0.42, 0.42, 4)]
+    return heap + group((gem if i in (5, 14, 20) else coin).turn(0, 50 * z + dice.uniform(-22, 8), dice.uniform(-20, 20) - 22 * x)
+                        .at(x, 0.31 - 0.26 * x * x - 0.55 * z * z, z) for i, (x, z) in enumerate(spots))
 
 
 def _chest():
@@ -17,7 +30,7 @@ def _chest():
     handle = tube([(0, 0.62, -0.24), (0.1, 0.42, -0.2), (0.12, 0.36, 0), (0.1, 0.42, 0.2), (0, 0.62, 0.24)], 0.045, GOLD, 6).at(WIDTH / 2)
     light = buildings.slab(-WIDTH / 2 + 0.1, WIDTH / 2 - 0.1, -DEPTH / 2 + 0.1, DEPTH / 2 - 0.1, LAMPLIGHT).using("Glow").at(y=HEIGHT - 0.04)
     walls = grounded(box(WIDTH, HEIGHT - 0.12, DEPTH, LACQUER, 0.06).at(y=0.06), 0.9)
-    return walls + rim + feet + (band.at(BAND) + handle).paired() + light
+    return walls + rim + feet + (band.at(BAND) + handle).paired() + light + _treasure().at(y=HEIGHT - 0.04)
 
 
 def _vault(width, swell, colour):
@@ -71,7 +84,7 @@ def _touch(t):
 def _stage():
     """A round dais in a pool of light, on a floor that fills the view."""
     dusk, glow = rgb("#3A2860"), rgb("#9A5CC0")
-    floor = lathe([(60, 0), (11, 0), (5.5, 0.01, mix(dusk, glow, 0.45)), (0, 0.02, glow)], dusk, 32)
+    floor = ribbon(circle(1, 32), [(0, glow), (-4.5, mix(dusk, glow, 0.45)), (-12, dusk), (-60, dusk)], closed=True)
     beam = skin([[(-0.25, 0, 1.5), (0.25, 0, 1.5)], [(-2.2, 0, 15), (2.2, 0, 15)]], [LAMPLIGHT.faded(0.22), LAMPLIGHT.faded(0)], False, (0, 1, 0))
     rays = group(beam.turn(angle) for angle in range(0, 360, 36)).using("Decal").at(y=0.04)
     dais = lathe([(2.15, -0.36, shade(INDIGO, 0.4)), (2.15, -0.12, INDIGO), (2.2, -0.12, GOLD), (2.2, -0.04), (2.12, 0), (2.0, 0),

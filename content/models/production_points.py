@@ -24,11 +24,11 @@ def _set_down(*placed):
 
 
 def _island(seed, *placed):
-    outline = smooth(wobble(circle(3.95, 12), 0.11, seed), 1, True)
+    outline = smooth(wobble(circle(3.95, 10), 0.12, seed), 2, True)
     plants = group((nature.flowers(WHITE, i) if i % 3 == 0 else nature.tuft(shade(GRASS, 0.12))).on(point)
                    for i, point in enumerate(wobble(circle(2.9, 11), 0.12, seed)))
     return (flat(outline, GRASS) + nature.shore(outline, GRASS, closed=True) + nature.bare_patch(2.1, SAND, seed, 1.7).at(-0.7, 0, -1.0)
-            + plants + nature.sea_rock(0.6, seed).at(-3.6, 0, 4.2) + _set_down(*placed))
+            + plants + nature.sea_rock(0.6, seed).at(-2.6, 0, 5.6) + _set_down(*placed))
 
 
 def _landing(ingredient, roof):
@@ -55,10 +55,10 @@ def _salmon():
     pen = _floats([ring[-1], *ring], AMBER) + soft_patch(circle(1.3, 12), INDIGO.faded(0.3), 0.15).at(y=WATER + 0.02) + school
     drying = _frame(1.6, 1.25) + group(food.fish().scale(0.7).turn(0, 90).turn(180).at(x, 0.75) for x in spread(-0.55, 0.55, 4))
     net = _frame(1.4, 1.1) + buildings.lattice(1.3, 0.8, 6, 4, mix(TEAL, GLASS, 0.6), PINE).at(0, 0.18, -0.05)
-    boats = props.afloat(props.rowing_boat(LACQUER).turn(70)).at(-5.6, 0, 1.3) + props.afloat(props.rowing_boat(SKY).turn(10)).at(-1.3, 0, -5.9)
+    boats = props.afloat(props.rowing_boat(LACQUER).turn(70)).at(-4.4, 0, 3.6) + props.afloat(props.rowing_boat(SKY).turn(10)).at(-1.3, 0, -5.9)
     return (_island(3, (nature.rock(0.5, 2), 2.9, -0.9), (nature.fir(PINE, 1).scale(0.9), -1.0, 3.0), (nature.bush(LEAF, 4), 2.6, 2.2)),
             _landing("Salmon", SLATE) + pen.at(4.9, 0, -4.4) + boats
-            + _set_down((drying, 1.7, -1.4), (net.turn(90), -2.2, 1.4), (buildings.lighthouse().scale(0.9), 2.7, 0.6)))
+            + _set_down((drying, 1.7, -1.4), (net.turn(90), -2.6, 2.0), (buildings.lighthouse().scale(0.9), 2.7, 0.6)))
 
 
 def _nori():
@@ -69,9 +69,9 @@ def _nori():
 
     sheets = group(buildings.panel(0.36, 0.4, NORI).at(x, y, -0.04) for x in (-0.45, 0, 0.45) for y in (0.14, 0.62))
     screen = (box(1.5, 1.15, 0.06, STRAW, 0.02) + sheets).turn(x=24)
-    return (_island(8, (nature.cloud_pine().turn(45).scale(1.2), 2.6, 1.6), (nature.rock(0.75, 5), -1.5, 2.9), (nature.rock(0.35, 6), -2.3, 2.4)),
+    return (_island(8, (nature.cloud_pine().turn(45).scale(1.2), 2.6, 1.6), (nature.rock(0.75, 5), -1.0, 3.1)),
             _landing("Nori", PINE) + rack(3.6, -5.3) + rack(4.9, -4.4) + rack(6.1, -3.0) + rack(-1.3, -6.2)
-            + _set_down((screen, 1.5, -1.7), (screen, 2.4, -0.5), (screen.turn(90), -2.1, 1.0)))
+            + _set_down((screen, 1.2, -1.2), (screen, 2.6, -1.6), (screen.turn(90), -2.6, 1.9)))
 
 
 def _shrimp():
@@ -83,8 +83,8 @@ def _shrimp():
     line = smooth([(3.0, -6.2), (4.8, -5.6), (5.2, -3.8), (6.6, -2.6)])
     sunk = group((trap.turn(40 * i).at(y=-0.22) + food.shrimp().scale(0.7).turn(70 * i).at(y=0.45)).at(x, WATER, z)
                  for i, (x, z) in enumerate(((3.7, -4.9), (5.8, -4.8), (5.6, -2.3), (-1.4, -5.8))))
-    return (_island(5, (nature.palm(1), 2.5, 1.6), (nature.palm(3).scale(0.8), -1.5, 2.7), (nature.palm(4).scale(0.85), 3.0, -0.2)),
-            _landing("Shrimp", THATCH) + _floats(line, SHRIMP) + sunk + _set_down((stack, 1.8, -1.5), (tub, -2.1, 1.0)))
+    return (_island(5, (nature.palm(1), 2.5, 1.6), (nature.palm(3).scale(0.8), -1.1, 3.0), (nature.palm(4).scale(0.85), 3.0, -0.2)),
+            _landing("Shrimp", THATCH) + _floats(line, SHRIMP) + sunk + _set_down((stack, 1.8, -1.5), (tub, -2.4, 1.9)))
 
 
 def _terrace(outline, height):

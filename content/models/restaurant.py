@@ -10,7 +10,7 @@ from parts.palette import *
 RIGHT, BACK, FRONT = plan.RESTAURANT_RIGHT, plan.RESTAURANT_BACK, plan.RESTAURANT_FRONT
 WALL_HEIGHT = 1.75
 COUNTER_HEIGHT = 0.48
-KITCHEN_TILES = (rgb("#F4F1EA"), rgb("#CFE5E8"))
+KITCHEN_TILES = (rgb("#B4DCE0"), rgb("#9CCBD6"))
 # {cooks: (posts and rails, the tiles on the walls)}
 STYLES = {2: (TIMBER, SLATE), 4: (LACQUER, SLATE), 6: (LACQUER, TEAL)}
 

@@ -26,8 +26,8 @@ class Season(NamedTuple):
 SPRING = Season(GRASS, (BLOSSOM, rgb("#FF9FC0"), rgb("#6DBE55"), BLOSSOM), (WHITE, BLOSSOM, GOLD), (rgb("#DDAE5C"), SLATE, rgb("#DDAE5C")),
                 10, 0, ("Rice",))
 AUTUMN = Season(rgb("#BFCB5C"), (rgb("#FF5A36"), rgb("#FF8A2B"), rgb("#F03E3E"), GOLD), (AMBER, LACQUER, WHITE), (SLATE, rgb("#C8604A"), rgb("#7C86B8")), 15, 2, ("Rice",))
-FESTIVAL = Season(rgb("#62E0A0"), (rgb("#FFB0E0"), rgb("#E0B0FF"), rgb("#50D8B8"), rgb("#FFB0E0")), (WHITE, rgb("#FF9FC0"), GLASS),
-                  (rgb("#7C90E0"), rgb("#FF6E5A"), rgb("#48C8BC")), 12, 4, ("Rice", "Eel"), lit=True)
+FESTIVAL = Season(rgb("#4FDC8C"), (rgb("#FFB0E0"), rgb("#E0B0FF"), rgb("#50D8B8"), rgb("#FFB0E0")), (WHITE, rgb("#FF9FC0"), GLASS),
+                  (rgb("#7C90E0"), rgb("#FF6E5A"), rgb("#48C8BC")), 10, 4, ("Rice", "Eel"), lit=True)
 
 # (point, width, depth), in the order in which the village grows.
 HOUSES = [(plan.ARRIVAL_HOUSE, 3.4, 2.8), (plan.DEPARTURE_HOUSE, 3.6, 2.8), ((-7.0, 8.8), 3.4, 2.5), ((-16.2, 3.0), 3.2, 2.6),
@@ -41,24 +41,26 @@ FEATURE_TREES = [((6.9, -3.2), 0.95), ((7.3, -6.4), 0.8), ((-3.7, 7.0), 0.9), ((
 # Where nothing grows: (left, right, front, back).
 BUILT_OVER = [(-11, 4.6, -7.8, 5.0), (-13, -9, -7.8, -5.3), (-2.6, 10.5, 4.5, 10.8), (4, 10.5, -1, 12.6), (-2.8, 2.4, -12.5, -7),
               (-10, -3.4, -13.4, -9)]
-# Each part of the map is a model of its own, so that those out of view are not drawn.
-REGIONS = {"Centre": lambda right, up: abs(right) < 14 and -22 < up < 16, "North": lambda right, up: right > -22 and up >= 16,
-           "West": lambda right, up: right <= -14, "South": lambda right, up: True}
+# How far to either side, and how far down the screen, the camera mostly looks. What lies beyond has less detail.
+NEAR_REACH, NEAR_BOTTOM = 14, -20
+
+
+def _is_near(point):
+    right, up = plan.on_screen(point)
+    return abs(right) < NEAR_REACH and up > NEAR_BOTTOM
 
 
 class Planter:
     """Collects what stands on the land, and keeps things apart."""
 
     def __init__(self, season):
-        self.regions = {name: [] for name in REGIONS}
+        self.shapes = []
         self._taken = [(plan.FIELDS[name], 6.0) for name in season.fields]
         for path, radius in ((plan.ROAD, 1.3), (plan.COAST, 0.6), *((lane, 0.85) for lane in plan.LANES)):
             self._taken += [(point, radius) for point, _ in along(path, 1.0)]
 
     def put(self, shape, point, radius=0.0):
-        right, up = plan.on_screen(point)
-        region = next(name for name, holds in REGIONS.items() if holds(right, up))
-        self.regions[region].append(facing_camera(shape).on(point))
+        self.shapes.append(facing_camera(shape).on(point))
         if radius:
             self._taken.append((point, radius))
 
@@ -101,8 +103,7 @@ def _plant(planter, season, dice):
         size = size or dice.uniform(0.8, 1.25)
         if not colour and dice.random() < 0.28:
             return shadowed(nature.fir(PINE, dice.randrange(99)).scale(size), corners=6, feather=0.35)
-        detailed = abs(plan.on_screen(point)[0]) < 19 and plan.on_screen(point)[1] > -24
-        return shadowed(nature.tree(colour or dice.choice(season.crowns), dice.randrange(999), detailed).scale(size), feather=0.4)
+        return shadowed(nature.tree(colour or dice.choice(season.crowns), dice.randrange(999), _is_near(point)).scale(size), feather=0.4, corners=6)
 
     def shrub(_):
         seed = dice.randrange(99)
@@ -113,9 +114,9 @@ def _plant(planter, season, dice):
         fallen = group(disc(0.09, season.crowns[0], 4, 0.06).turn(k * 50).on(spot, plan.MAT_LEVEL)
                        for k, spot in enumerate(wobble(circle(1.1, 11), 0.6, i)))
         planter.put(tree(point, size, season.crowns[i % 2]) + fallen, point, 1.0)
-    planter.scatter(dice, _spots(dice, 9, (-22, 22), (-36, 66)), 4, 1.9, 1.15, tree)
-    planter.scatter(dice, _spots(dice, 15, (-44, -26), (-30, 70)) + _spots(dice, 14, (28, 50), (-40, -18)), 3, 2.0, 1.15, tree)
-    planter.scatter(dice, _spots(dice, 7, (-18, 18), (-28, 52)), 2, 1.2, 0.55, shrub)
+    planter.scatter(dice, _spots(dice, 9, (-22, 22), (-32, 62)), 3, 1.9, 1.15, tree)
+    planter.scatter(dice, _spots(dice, 15, (-44, -26), (-30, 70)) + _spots(dice, 14, (28, 50), (-36, -18)), 2, 2.0, 1.15, tree)
+    planter.scatter(dice, _spots(dice, 7, (-18, 18), (-24, 46)), 1, 1.2, 0.55, shrub)
     meadow = _spots(dice, 4, (-16, 16), (-26, 48))
     planter.scatter(dice, meadow[::2], 2, 0.7, 0.25, lambda _: nature.flowers(dice.choice(season.flowers), dice.randrange(99)))
     planter.scatter(dice, meadow, 2, 1.0, 0.2, lambda _: nature.tuft(shade(season.grass, 0.12), dice.uniform(0.25, 0.4)))
@@ -158,12 +159,16 @@ def _dress_festival(planter):
     planter.put(shadowed(buildings.stall(LACQUER, food.sushi_board().scale(1.3).at(0.42).paired())), (-8.6, -16.2), 1.4)
     planter.put(shadowed(buildings.stall(PLUM, food.crate_of("Shrimp").at(0.4).paired()).turn(90)), (3.2, -7.2), 1.2)
     planter.put(buildings.torii(2.2, 2.6).scale(1.3).at(y=plan.WATER_LEVEL), seen(14, 12.5))
+    for right, up in ((-4.4, 18.5), (-4.4, 29.5), (-4.6, 38.5), (-8.4, 31)):
+        planter.put(props.lamp_post(GOLD) + soft_patch(circle(0.4, 8), AMBER.faded(0.35), 1.8).at(-0.4, 0.05), seen(right, up), 0.5)
+    for point in plan.FIELDS.values():
+        planter.put(soft_patch(circle(3.5, 12), LAMPLIGHT.faded(0.4), 3.5).at(0.4, 0.003, -0.6), point)
     dice = random.Random(3)
-    float_ = box(0.42, 0.06, 0.42, TIMBER) + box(0.3, 0.34, 0.3, AMBER, top=LAMPLIGHT).using("Glow").at(y=0.06)
-    for spot in _spots(dice, 3, (9, 24), (2, 19)) + _spots(dice, 4, (0, 1), (19, 32)):
+    raft = box(0.42, 0.06, 0.42, TIMBER) + box(0.3, 0.34, 0.3, AMBER, top=LAMPLIGHT).using("Glow").at(y=0.06)
+    for spot in _spots(dice, 4, (9, 24), (2, 19)) + _spots(dice, 4, (0, 1), (19, 32)):
         if min(math.dist(spot, point) for point in plan.COAST) > 2.6 and math.dist(spot, (12, 1)) > 3 and dice.random() < 0.7:
             glow = soft_patch(circle(0.2, 7), LAMPLIGHT.faded(0.45), 0.65).at(y=0.03)
-            planter.put((float_.turn(dice.uniform(0, 90)) + glow).at(y=plan.WATER_LEVEL), spot)
+            planter.put((raft.turn(dice.uniform(0, 90)) + glow).at(y=plan.WATER_LEVEL), spot)
 
 
 def models():
@@ -173,8 +178,6 @@ def models():
         _build_village(planter, season)
         dress(planter)
         _plant(planter, season, dice)
-        land = _land(season, dice)
+        land, things = _land(season, dice), group(planter.shapes)
         # The land has too few vertices to take the lamps' light.
-        yield f"{name}_Land", Model(at_dusk(land) if season.lit else land)
-        for region, shapes in planter.regions.items():
-            yield f"{name}_{region}", Model(at_dusk(group(shapes), plan.LAMPS) if season.lit else group(shapes))
+        yield f"Scenery_{name}", Model(at_dusk(land) + at_dusk(things, plan.LAMPS) if season.lit else land + things)

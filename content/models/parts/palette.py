@@ -15,6 +15,7 @@ GRASS = rgb("#8CCB5E")
 WOOD = rgb("#C98B52")
 NORI = rgb("#27463B")
 GOLD = rgb("#FFC531")
+GEM = rgb("#E45AD1")
 SKY = rgb("#3D9BF0")
 
 WHITE = rgb("#FFFFFF")

@@ -63,8 +63,8 @@ LANES = [smooth(lane, 2) for lane in (
 
 # The festival's strings of lanterns, and all that sheds light on that evening as (point, reach).
 LANTERN_STRINGS = [((-13.0, -5.3), (-9.9, -5.0)), ((0.3, -6.8), (0.3, -11.2)), ((9.2, -0.3), (4.9, 0.4)), ((-2.3, 10.6), (1.4, 10.6)),
-                   ((-2.3, 6.0), (-2.3, 10.6)), ((-10.4, -13.8), (-3.8, -14.2)), ((-8.6, -8.0), (-4.2, -8.0))]
-LAMPS = [((-2, -1), 8.5), ((7, 5.5), 4.5), (GATE, 4.0),
+                   ((-2.3, 6.0), (-2.3, 10.6)), ((-10.4, -13.8), (-3.8, -14.2))]
+LAMPS = [((-2, -1), 8.5), ((7, 5.5), 4.5), (GATE, 4.0), ((-6, -6.5), 4.0),
          *((point, 2.6) for ends in LANTERN_STRINGS for point, _ in along(ends, 2.2))]
 
 FIELDS = {"Rice": seen(-12.7, 22.5), "Eel": seen(-13.2, 38)}

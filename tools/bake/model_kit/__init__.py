@@ -10,10 +10,3 @@ from model_kit.lighting import at_dusk, facing_camera, grounded, shadow_of, shad
 from model_kit.model import HIDDEN, Clip, Model, Node, Pose, ease, keyed, pulse, wave
 from model_kit.shape import Shape, group
 from model_kit.solids import ball, blob, box, cone, cylinder, dome, lathe, prism, rod, skin, tube
-
-__all__ = [
-    "HIDDEN", "Clip", "Model", "Node", "Pose", "Shape", "along", "at_dusk", "ball", "blob", "box", "circle", "cone", "contains", "cylinder",
-    "disc", "dome", "ease", "facing_camera", "flat", "grounded", "group", "inset", "keyed", "lathe", "mix",
-    "palette_column", "prism", "pulse", "rgb", "ribbon", "rod", "shade", "shadow_of", "shadowed", "skin", "smooth",
-    "soft_patch", "spread", "tint", "tube", "wave", "wobble",
-]

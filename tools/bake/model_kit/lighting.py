@@ -12,7 +12,7 @@ SUNLIGHT = (-0.25, -0.85, 0.45)
 VIEW = rotate([(0, 0, 1)], quaternion(40, 45, 0))[0]
 SHADOW = rgb("#353090")
 SHADOW_LIFT = 0.045
-DUSK = rgb("#9FA0E0")
+DUSK = rgb("#C4BCEE")
 EVENING_SKY = rgb("#7060F0")
 LAMPLIT = rgb("#FFE6C4")
 
@@ -50,7 +50,7 @@ def at_dusk(shape, lamps=()):
         warmth = max([0, *(1 - (math.dist(position[::2], point) / reach) ** 2 for point, reach in lamps)])
         light = mix(DUSK, LAMPLIT, warmth)
         lit = colour._replace(r=colour.r * light.r, g=colour.g * light.g, b=colour.b * light.b)
-        return mix(lit, EVENING_SKY, 0.14 * (1 - warmth))
+        return mix(lit, EVENING_SKY, 0.1 * (1 - warmth))
 
     return group(Shape([patch]).painted(paint) if patch.material == "Lit" else Shape([patch]) for patch in shape.patches)
 
