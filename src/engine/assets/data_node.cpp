@@ -17,7 +17,9 @@ DataNode DataNode::Parse(std::string_view text, std::string source) {
     try {
         return {std::make_shared<ordered_json>(ordered_json::parse(text, limitDepth, true, true)), source + ":"};
     } catch (const ordered_json::exception& error) {
-        throw ContentException("{}: {}", source, error.what());
+        // Without the quoted text, which in a settings file may be a secret.
+        const std::string_view problem = error.what();
+        throw ContentException("{}: {}", source, problem.substr(0, problem.find("; last read")));
     }
 }
 
