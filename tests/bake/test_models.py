@@ -25,13 +25,13 @@ class Glb:
     def __init__(self, model):
         data = encode(model)
         length = struct.unpack_from("<I", data, 12)[0]
-        self.document, self._buffer = json.loads(data[20:20 + length]), data[28 + length:]
+        self.document, self._buffer = json.loads(data[20 : 20 + length]), data[28 + length :]
 
     def rows(self, index):
         accessor = self.document["accessors"][index]
         view = self.document["bufferViews"][accessor["bufferView"]]
         layout = "<" + accessor["type"].replace("SCALAR", "1")[-1] + {5123: "H", 5126: "f"}[accessor["componentType"]]
-        return list(struct.iter_unpack(layout, self._buffer[view["byteOffset"]:][:view["byteLength"]]))
+        return list(struct.iter_unpack(layout, self._buffer[view["byteOffset"] :][: view["byteLength"]]))
 
     def volume(self):
         """Negative when the triangles face inwards."""
@@ -50,8 +50,11 @@ def objects(entry):
 def places(file):
     """{name: (x, z)} for the objects that the file places."""
     root = json.loads(re.sub(r"(?m)^\s*//.*", "", (ROOT / "content" / file).read_text()))
-    return {entry["name"]: entry["Transform"]["position"][::2]
-            for entry in objects(root) if "name" in entry and "position" in entry.get("Transform", {})}
+    return {
+        entry["name"]: entry["Transform"]["position"][::2]
+        for entry in objects(root)
+        if "name" in entry and "position" in entry.get("Transform", {})
+    }
 
 
 class ModelTest(unittest.TestCase):
@@ -73,8 +76,10 @@ class ModelTest(unittest.TestCase):
         clip = Clip("Turn", 1, lambda t: {"Arm": Pose(y=90 * t, move=(t, 0, 2 * t))})
         glb = Glb(Model(Node("Arm", box(1, 1, 1, GREY), (1, 0, 0)), [clip]))
         animation = glb.document["animations"][0]
-        ends = {channel["target"]["path"]: glb.rows(animation["samplers"][channel["sampler"]]["output"])[-1]
-                for channel in animation["channels"]}
+        ends = {
+            channel["target"]["path"]: glb.rows(animation["samplers"][channel["sampler"]]["output"])[-1]
+            for channel in animation["channels"]
+        }
         self.assertEqual(ends.keys(), {"translation", "rotation"})
         self.assertEqual(ends["translation"], (-2, 0, 2))
         self.assertLess(math.dist(ends["rotation"], (0, -math.sqrt(0.5), 0, math.sqrt(0.5))), 1e-6)
@@ -91,9 +96,12 @@ class ModelTest(unittest.TestCase):
         for cooks, columns in plan.COOK_COLUMNS.items():
             layout = places(f"templates/world/restaurant/RestaurantLayout{cooks}.json")
             added = {int(name[-1]) - 1: x for name, (x, _) in layout.items() if re.fullmatch(r"CookPlace\d", name)}
-            self.assertEqual(list(added.values()), columns[min(added):])
+            self.assertEqual(list(added.values()), columns[min(added) :])
         scene = places("scenes/Level1.json")
-        drawn = {"Warehouse": plan.WAREHOUSE, **{f"ProductionPoint_{name}": point for name, point in plan.FIELDS.items()}}
+        drawn = {
+            "Warehouse": plan.WAREHOUSE,
+            **{f"ProductionPoint_{name}": point for name, point in plan.FIELDS.items()},
+        }
         for name, point in drawn.items():
             self.assertLess(math.dist(scene[name], point), 0.1, name)
 

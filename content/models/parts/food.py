@@ -6,7 +6,9 @@ from parts.palette import *
 
 def fish(colour=SALMON, back=SLATE):
     """One unit long, on its side, centred on the origin with its nose towards +Z."""
-    body = lathe([(0.04, -0.32), (0.17, -0.02), (0.16, 0.2), (0.16, 0.2, tint(back, 0.55)), (0.11, 0.38), (0, 0.5)], colour, 6)
+    body = lathe(
+        [(0.04, -0.32), (0.17, -0.02), (0.16, 0.2), (0.16, 0.2, tint(back, 0.55)), (0.11, 0.38), (0, 0.5)], colour, 6
+    )
     tail = flat([(0, -0.24), (-0.19, -0.52), (0, -0.44), (0.19, -0.52)], shade(colour, 0.2))
     return body.turn(x=90).scale(1.1, 0.65, 1) + tail.two_sided() + disc(0.03, INK, 4).at(0.03, 0.095, 0.32)
 
@@ -15,19 +17,28 @@ def shrimp():
     """Curled up on its side, centred on the origin."""
     path = [(0.3, 0, 0.22), (0.05, 0, 0.3), (-0.2, 0, 0.2), (-0.28, 0, -0.03), (-0.14, 0, -0.24), (0.06, 0, -0.27)]
     stripes = [SHRIMP, SHRIMP, tint(SHRIMP, 0.7), SHRIMP, tint(SHRIMP, 0.7), SHRIMP]
-    return (tube(path, [0, 0.16, 0.15, 0.13, 0.1, 0.05], stripes, 5)
-            + flat([(0.02, -0.27), (0.28, -0.42), (0.28, -0.12)], LACQUER).at(y=0.03))
+    return tube(path, [0, 0.16, 0.15, 0.13, 0.1, 0.05], stripes, 5) + flat(
+        [(0.02, -0.27), (0.28, -0.42), (0.28, -0.12)], LACQUER
+    ).at(y=0.03)
 
 
 def eel():
     """One unit long, wriggling along Z."""
     path = [(0.11 * wave(z, 1.5), 0, z) for z in spread(-0.5, 0.44, 7)] + [(-0.1, 0, 0.54)]
-    return (tube(path, [0, 0.05, 0.07, 0.08, 0.08, 0.08, 0.085, 0], EEL, 4)
-            + disc(0.025, WHITE, 4).at(-0.09, 0.085, 0.44))
+    return tube(path, [0, 0.05, 0.07, 0.08, 0.08, 0.08, 0.085, 0], EEL, 4) + disc(0.025, WHITE, 4).at(
+        -0.09, 0.085, 0.44
+    )
 
 
 def rice_sack():
-    profile = [(0.26, 0, shade(CARD, 0.15)), (0.33, 0.2, CARD), (0.26, 0.44), (0.31, 0.52, PAPER), (0.25, 0.5, WHITE), (0, 0.64)]
+    profile = [
+        (0.26, 0, shade(CARD, 0.15)),
+        (0.33, 0.2, CARD),
+        (0.26, 0.44),
+        (0.31, 0.52, PAPER),
+        (0.25, 0.5, WHITE),
+        (0, 0.64),
+    ]
     return lathe(profile, CARD, 7)
 
 

@@ -12,9 +12,18 @@ BEACH_WIDTH = 1.2
 def shore(edge, grass, closed):
     """From the edge of the grass down to the water, and on as the skirt that gives the sea its shallows and foam."""
     level = plan.WATER_LEVEL
-    bank = ribbon(edge, [(0, grass, 0), (-0.12, shade(grass, 0.3), -0.16), (-0.12, shade(SAND, 0.15), -0.16),
-                         (-0.4, SAND, -0.24), (0.25 - BEACH_WIDTH, SAND, level + 0.08),
-                         (-BEACH_WIDTH - 0.1, shade(SAND, 0.14), level - 0.03)], closed)
+    bank = ribbon(
+        edge,
+        [
+            (0, grass, 0),
+            (-0.12, shade(grass, 0.3), -0.16),
+            (-0.12, shade(SAND, 0.15), -0.16),
+            (-0.4, SAND, -0.24),
+            (0.25 - BEACH_WIDTH, SAND, level + 0.08),
+            (-BEACH_WIDTH - 0.1, shade(SAND, 0.14), level - 0.03),
+        ],
+        closed,
+    )
     return bank + shallows(inset(edge, -BEACH_WIDTH, closed), 3.4, closed)
 
 
@@ -63,7 +72,9 @@ def tree(colour, seed, detailed=True):
 
     def puff(radius, light):
         sides, rows = (8, 4) if detailed else (6, 4)
-        return blob(radius, shade(colour, 0.36 - light), tint(colour, 0.14 + light), dice.randrange(999), sides, rows, 0.06)
+        return blob(
+            radius, shade(colour, 0.36 - light), tint(colour, 0.14 + light), dice.randrange(999), sides, rows, 0.06
+        )
 
     crown = puff(1.0, 0.05).scale(1.05, 0.8, 1.05).at(y=2.15)
     for angle in (45, 100, 170, 225) if detailed else (60, 210):
@@ -74,9 +85,14 @@ def tree(colour, seed, detailed=True):
 
 
 def fir(colour, seed):
-    tiers = group(lathe([(radius, y, shade(colour, 0.25)), (0.55 * radius, y + 0.45, colour),
-                         (0, y + 1.25, tint(colour, 0.35))], colour, 7).turn(25 * y)
-                  for radius, y in ((1.1, 0.55), (0.85, 1.3), (0.58, 2.0)))
+    tiers = group(
+        lathe(
+            [(radius, y, shade(colour, 0.25)), (0.55 * radius, y + 0.45, colour), (0, y + 1.25, tint(colour, 0.35))],
+            colour,
+            7,
+        ).turn(25 * y)
+        for radius, y in ((1.1, 0.55), (0.85, 1.3), (0.58, 2.0))
+    )
     return (lathe([(0.2, 0), (0.14, 0.7)], TIMBER, 5) + tiers).turn(seed * 31)
 
 
@@ -84,15 +100,19 @@ def cloud_pine(colour=PINE):
     """A garden pine, clipped into flat pads."""
     trunk = tube([(0, 0, 0), (0.25, 0.6, 0), (-0.2, 1.25, 0), (0.05, 2, 0)], [0.2, 0.14, 0.11, 0.07], TIMBER)
     pads = ((0.05, 2.05, 0, 0.62), (-0.75, 1.4, 0.1, 0.55), (0.8, 1.05, -0.1, 0.5))
-    return trunk + group(rod((0, y - 0.3, 0), (x, y, z), 0.06, TIMBER)
-                         + blob(radius, shade(colour, 0.4), tint(colour, 0.25), i, 8, 4, 0.06).scale(1, 0.5, 1).at(x, y, z)
-                         for i, (x, y, z, radius) in enumerate(pads))
+    return trunk + group(
+        rod((0, y - 0.3, 0), (x, y, z), 0.06, TIMBER)
+        + blob(radius, shade(colour, 0.4), tint(colour, 0.25), i, 8, 4, 0.06).scale(1, 0.5, 1).at(x, y, z)
+        for i, (x, y, z, radius) in enumerate(pads)
+    )
 
 
 def leaf(length, width, colour, droop=0.3):
     """Grows from the origin towards +Z."""
-    rows = [[(-w, y * length, z * length), (w, y * length, z * length)]
-            for w, y, z in ((0.01, 0, 0), (width, 0.22, 0.5), (0.01, 0.22 - droop, 1))]
+    rows = [
+        [(-w, y * length, z * length), (w, y * length, z * length)]
+        for w, y, z in ((0.01, 0, 0), (width, 0.22, 0.5), (0.01, 0.22 - droop, 1))
+    ]
     return skin(rows, [shade(colour, 0.2), colour, tint(colour, 0.3)], closed=False, outside=(0, 1, 0)).two_sided()
 
 
@@ -116,8 +136,12 @@ def bamboo(seed):
 
 def tuft(colour, height=0.3, tip=None):
     """Three blades that face the camera."""
-    blade = skin([[(-0.055, 0, 0), (0.055, 0, 0)], [(0, height, 0.3 * height)] * 2], [colour, tip or tint(colour, 0.35)],
-                 closed=False, outside=(0, 0, -1))
+    blade = skin(
+        [[(-0.055, 0, 0), (0.055, 0, 0)], [(0, height, 0.3 * height)] * 2],
+        [colour, tip or tint(colour, 0.35)],
+        closed=False,
+        outside=(0, 0, -1),
+    )
     return group(blade.turn(45, 0, lean) for lean in (-32, 2, 30))
 
 
@@ -130,4 +154,6 @@ def reeds(seed):
 def flowers(colour, seed):
     dice = random.Random(seed)
     bloom = disc(0.095, colour, 5) + disc(0.04, GOLD, 3).at(y=0.005)
-    return tuft(LEAF, 0.22) + group(bloom.on(point, dice.uniform(0.1, 0.2)) for point in wobble(circle(0.27, 3), 0.5, seed))
+    return tuft(LEAF, 0.22) + group(
+        bloom.on(point, dice.uniform(0.1, 0.2)) for point in wobble(circle(0.27, 3), 0.5, seed)
+    )

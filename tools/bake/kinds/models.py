@@ -14,7 +14,9 @@ PARTS_IMPORT = re.compile(r"^from parts(?:\.(\w+) import .*| import (.*))$", re.
 
 def jobs(folder):
     kit = find_sources(KIT, "*.py")
-    programs = [Job(path, run_program, [*kit, *sorted(parts_used(path, folder))]) for path in sorted(folder.glob("*.py"))]
+    programs = [
+        Job(path, run_program, [*kit, *sorted(parts_used(path, folder))]) for path in sorted(folder.glob("*.py"))
+    ]
     return programs + [Job(path, copy_export) for path in find_sources(folder, "*.glb")]
 
 

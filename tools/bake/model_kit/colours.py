@@ -16,7 +16,7 @@ class Colour(NamedTuple):
 
 def rgb(text):
     """From "#RRGGBB"."""
-    return Colour(*(int(text[i:i + 2], 16) / 255 for i in (1, 3, 5)))
+    return Colour(*(int(text[i : i + 2], 16) / 255 for i in (1, 3, 5)))
 
 
 def palette_column(index, count):

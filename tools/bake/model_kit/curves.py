@@ -55,7 +55,7 @@ def along(points, step):
         while index < len(lengths) - 1 and distance > lengths[index]:
             distance -= lengths[index]
             index += 1
-        a, b = points[index:index + 2]
+        a, b = points[index : index + 2]
         stops.append((lerp(a, b, distance / lengths[index]), math.degrees(math.atan2(*_direction(a, b)))))
     return stops
 
@@ -67,13 +67,16 @@ def area(outline):
 
 def contains(outline, point):
     x, z = point
-    crossings = sum((a[1] > z) != (b[1] > z) and x < a[0] + (z - a[1]) * (b[0] - a[0]) / (b[1] - a[1])
-                    for a, b in zip(outline, outline[1:] + outline[:1]))
+    crossings = sum(
+        (a[1] > z) != (b[1] > z) and x < a[0] + (z - a[1]) * (b[0] - a[0]) / (b[1] - a[1])
+        for a, b in zip(outline, outline[1:] + outline[:1])
+    )
     return crossings % 2 == 1
 
 
 def convex_hull(points):
     """Anticlockwise."""
+
     def half(ordered):
         chain = []
         for point in ordered:
@@ -90,14 +93,18 @@ def simplified(outline, count):
     """With the corners that matter least dropped until `count` are left."""
     outline = list(outline)
     while len(outline) > count:
-        del outline[min(range(len(outline)),
-                        key=lambda i: abs(_bend(outline[i - 1], outline[i], outline[(i + 1) % len(outline)])))]
+        del outline[
+            min(
+                range(len(outline)),
+                key=lambda i: abs(_bend(outline[i - 1], outline[i], outline[(i + 1) % len(outline)])),
+            )
+        ]
     return outline
 
 
 def triangulate(outline):
     """Index triples that fill an outline which does not cross itself, by clipping ears."""
-    corners = list(range(len(outline)))[::1 if area(outline) > 0 else -1]
+    corners = list(range(len(outline)))[:: 1 if area(outline) > 0 else -1]
     triangles = []
     while len(corners) > 2:
         ears = ((corners[i - 2], corners[i - 1], corners[i]) for i in range(len(corners)))
@@ -113,7 +120,8 @@ def _is_ear(outline, ear, corners):
     a, b, c = (outline[i] for i in ear)
     others = (outline[i] for i in corners if i not in ear)
     return _bend(a, b, c) >= -1e-12 and not any(
-        _bend(a, b, p) > 0 and _bend(b, c, p) > 0 and _bend(c, a, p) >= 0 for p in others)
+        _bend(a, b, p) > 0 and _bend(b, c, p) > 0 and _bend(c, a, p) >= 0 for p in others
+    )
 
 
 def _bend(a, b, c):

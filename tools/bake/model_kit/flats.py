@@ -16,8 +16,10 @@ def disc(radius, colour, sides=8, depth=None):
 
 def ribbon(path, stripes, closed=False):
     """A band beside a path. Each stripe is (distance to the path's left, colour) or (distance, colour, y)."""
-    rings = [[(x, height[0] if height else 0, z) for x, z in inset(path, distance, closed)]
-             for distance, _, *height in stripes]
+    rings = [
+        [(x, height[0] if height else 0, z) for x, z in inset(path, distance, closed)]
+        for distance, _, *height in stripes
+    ]
     return skin(rings, [stripe[1] for stripe in stripes], closed, outside=UP)
 
 

@@ -30,8 +30,11 @@ def _linear(colour):
 def _placement(node, pose):
     x, y, z, w = quaternion(pose.x, pose.y, pose.z)
     size = node.size if pose.size is None else pose.size
-    return {"translation": _mirror(add(node.at, pose.move)), "rotation": (x, -y, -z, w),
-            "scale": size if isinstance(size, tuple) else (size,) * 3}
+    return {
+        "translation": _mirror(add(node.at, pose.move)),
+        "rotation": (x, -y, -z, w),
+        "scale": size if isinstance(size, tuple) else (size,) * 3,
+    }
 
 
 def _weld(patches):
@@ -61,9 +64,13 @@ class _Writer:
             self._add_clip(clip)
 
     def to_bytes(self):
-        document = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],
-                    "buffers": [{"byteLength": len(self._data)}],
-                    **{key: items for key, items in self._lists.items() if items}}
+        document = {
+            "asset": {"version": "2.0"},
+            "scene": 0,
+            "scenes": [{"nodes": [0]}],
+            "buffers": [{"byteLength": len(self._data)}],
+            **{key: items for key, items in self._lists.items() if items},
+        }
         text = json.dumps(document, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
         chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self._data), b"BIN")
@@ -80,8 +87,16 @@ class _Writer:
         if bounded:
             columns = list(zip(*struct.iter_unpack(f"<{len(rows[0])}{code}", packed)))
             extras.update(min=[min(column) for column in columns], max=[max(column) for column in columns])
-        return self._append("accessors", {"bufferView": view, "componentType": COMPONENT_TYPES[code],
-                                          "count": len(rows), "type": ELEMENT_TYPES[len(rows[0])], **extras})
+        return self._append(
+            "accessors",
+            {
+                "bufferView": view,
+                "componentType": COMPONENT_TYPES[code],
+                "count": len(rows),
+                "type": ELEMENT_TYPES[len(rows[0])],
+                **extras,
+            },
+        )
 
     def _add_node(self, node):
         entry = {"name": node.name, **_placement(node, Pose())}
@@ -92,20 +107,28 @@ class _Writer:
             if patch.triangles:
                 by_material.setdefault(patch.material, []).append(patch)
         if by_material:
-            entry["mesh"] = self._append("meshes", {"primitives": [self._primitive(*item) for item in by_material.items()]})
+            entry["mesh"] = self._append(
+                "meshes", {"primitives": [self._primitive(*item) for item in by_material.items()]}
+            )
         self._append("nodes", entry)
 
     def _primitive(self, material, patches):
         vertices, indices = _weld(patches)
         positions, normals, colours = zip(*vertices)
-        attributes = {"POSITION": self._accessor(positions, bounded=True), "NORMAL": self._accessor(normals),
-                      "COLOR_0": self._accessor([_linear(colour) for colour in colours], "H", normalized=True)}
+        attributes = {
+            "POSITION": self._accessor(positions, bounded=True),
+            "NORMAL": self._accessor(normals),
+            "COLOR_0": self._accessor([_linear(colour) for colour in colours], "H", normalized=True),
+        }
         if any(colour.u for colour in colours):
             attributes["TEXCOORD_0"] = self._accessor([(colour.u, PALETTE_ROW) for colour in colours])
         if {"name": material} not in self._lists["materials"]:
             self._append("materials", {"name": material})
-        return {"attributes": attributes, "indices": self._accessor(indices, "H" if len(vertices) < 0xFFFF else "I"),
-                "material": self._lists["materials"].index({"name": material})}
+        return {
+            "attributes": attributes,
+            "indices": self._accessor(indices, "H" if len(vertices) < 0xFFFF else "I"),
+            "material": self._lists["materials"].index({"name": material}),
+        }
 
     def _add_clip(self, clip):
         moments = spread(0, 1, round(clip.seconds * KEYS_PER_SECOND) + 1)
@@ -120,6 +143,8 @@ class _Writer:
             for path, rest in _placement(node, Pose()).items():
                 values = [placement[path] for placement in placements]
                 if any(value != rest for value in values):
-                    channels.append({"sampler": len(samplers), "target": {"node": self._node_indices[name], "path": path}})
+                    channels.append(
+                        {"sampler": len(samplers), "target": {"node": self._node_indices[name], "path": path}}
+                    )
                     samplers.append({"input": times, "output": self._accessor(values)})
         self._append("animations", {"name": clip.name, "samplers": samplers, "channels": channels})

@@ -33,13 +33,18 @@ class Shape:
 
     def turn(self, y=0.0, x=0.0, z=0.0):
         rotation = quaternion(x, y, z)
-        return self._with(lambda patch: {"positions": rotate(patch.positions, rotation),
-                                         "normals": rotate(patch.normals, rotation)})
+        return self._with(
+            lambda patch: {"positions": rotate(patch.positions, rotation), "normals": rotate(patch.normals, rotation)}
+        )
 
     def scale(self, x, y=None, z=None):
         y, z = (x, x) if y is None else (y, z)
-        return self._with(lambda patch: {"positions": [(a * x, b * y, c * z) for a, b, c in patch.positions],
-                                         "normals": [unit((a / x, b / y, c / z)) for a, b, c in patch.normals]})
+        return self._with(
+            lambda patch: {
+                "positions": [(a * x, b * y, c * z) for a, b, c in patch.positions],
+                "normals": [unit((a / x, b / y, c / z)) for a, b, c in patch.normals],
+            }
+        )
 
     def paired(self):
         """Together with its mirror image across x = 0."""

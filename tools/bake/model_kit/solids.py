@@ -27,11 +27,22 @@ def skin(rings, colours, closed=True, outside=None):
         outwardness += dot(normal, outside or subtract(positions[a], middle))
         for corner in (a, b, c, d):
             normals[corner] = add(normals[corner], normal)
-        triangles += [triangle for triangle in ((a, b, c), (a, c, d))
-                      if math.hypot(*face_normal(*(positions[i] for i in triangle))) > 1e-9]
+        triangles += [
+            triangle
+            for triangle in ((a, b, c), (a, c, d))
+            if math.hypot(*face_normal(*(positions[i] for i in triangle))) > 1e-9
+        ]
     side = math.copysign(1, outwardness)
-    return Shape([Patch(positions, [unit(times(normal, side)) for normal in normals],
-                        [colour for colour in colours for _ in range(width)], triangles)])
+    return Shape(
+        [
+            Patch(
+                positions,
+                [unit(times(normal, side)) for normal in normals],
+                [colour for colour in colours for _ in range(width)],
+                triangles,
+            )
+        ]
+    )
 
 
 def lathe(profile, colour, sides=10):
@@ -70,8 +81,9 @@ def blob(radius, below, above, seed=0, sides=7, rows=4, roughness=0.12):
     rings = []
     for row, (ring_radius, y) in enumerate(_arc(radius, -90, rows)):
         ring = [(x, y, z) for x, z in circle(ring_radius, sides)]
-        rings.append([times(point, 1 + dice.uniform(-roughness, roughness)) for point in ring]
-                     if 0 < row < rows else ring)
+        rings.append(
+            [times(point, 1 + dice.uniform(-roughness, roughness)) for point in ring] if 0 < row < rows else ring
+        )
     return skin(rings, [mix(below, above, t) for t in spread(0, 1, rows + 1)])
 
 
@@ -92,8 +104,12 @@ def box(width, height, depth, colour, bevel=0.0, top=None):
         quads.append([index[corner_of(axis, side, *rest), axis] for rest in ((-1, -1), (1, -1), (1, 1), (-1, 1))])
     if bevel:
         for axis, first, second in itertools.product(range(3), (-1, 1), (-1, 1)):
-            quads.append([index[corner_of(axis, end, first, second), (axis + face) % 3]
-                          for end, face in ((-1, 1), (1, 1), (1, 2), (-1, 2))])
+            quads.append(
+                [
+                    index[corner_of(axis, end, first, second), (axis + face) % 3]
+                    for end, face in ((-1, 1), (1, 1), (1, 2), (-1, 2))
+                ]
+            )
         triangles = [tuple(index[corner, axis] for axis in range(3)) for corner in corners]
     triangles += [triangle for a, b, c, d in quads for triangle in ((a, b, c), (a, c, d))]
     colours = [top if top and normal[1] > 0 else colour for normal in normals]
@@ -132,5 +148,7 @@ def rod(start, end, radius, colour, sides=4):
 
 
 def _arc(radius, start, rows):
-    return [(radius * math.cos(angle), radius * math.sin(angle))
-            for angle in spread(math.radians(start), math.pi / 2, rows + 1)]
+    return [
+        (radius * math.cos(angle), radius * math.sin(angle))
+        for angle in spread(math.radians(start), math.pi / 2, rows + 1)
+    ]

@@ -42,8 +42,12 @@ def quaternion(x, y, z):
     """Turns about Z, then X, then Y, as the engine's Euler angles do. The result is (x, y, z, w)."""
     sx, sy, sz = (math.sin(math.radians(angle) / 2) for angle in (x, y, z))
     cx, cy, cz = (math.cos(math.radians(angle) / 2) for angle in (x, y, z))
-    return (cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz,
-            cy * cx * sz - sy * sx * cz, cy * cx * cz + sy * sx * sz)
+    return (
+        cy * sx * cz + sy * cx * sz,
+        sy * cx * cz - cy * sx * sz,
+        cy * cx * sz - sy * sx * cz,
+        cy * cx * cz + sy * sx * sz,
+    )
 
 
 def rotate(vectors, rotation):
