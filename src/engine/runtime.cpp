@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_device.h"
 #include "engine/base/deferred_release.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -43,6 +44,9 @@ Runtime::Runtime(const RuntimeOptions& options) {
         throw;
     }
     Files::SetDataFolder(options.DataFolder);
+    if (Window::IsOpen()) {
+        AudioDevice::Open();
+    }
 
     auto roots = options.ExtraContentRoots;
     roots.push_back(Files::SharedFolder("nerilo"));
@@ -61,6 +65,7 @@ Runtime::~Runtime() {
     Preferences::Close();
     Graphics::Reset();
     Assets::Reset();
+    AudioDevice::Close();
     Window::Destroy();
     Time::Reset();
 }
@@ -72,6 +77,7 @@ void Runtime::Run() {
 void Runtime::Step(double seconds) {
     Time::BeginFrame(seconds);
     Log::Guard(WebRequest::UpdateAll);
+    AudioDevice::Tick();
     DeliverInput();
     SceneGraph::RunFrame();
     RoutineRunner::Tick();

@@ -2,11 +2,23 @@
 
 #include "core/events/game_event.h"
 
+#include <glm/vec2.hpp>
+
 #include <array>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <type_traits>
 #include <vector>
+
+namespace Engine {
+class Button;
+class Dropdown;
+class InputField;
+class ScrollView;
+class Slider;
+class Toggle;
+} // namespace Engine
 
 namespace Core {
 
@@ -52,6 +64,16 @@ public:
 
     /// No handler is called after this, not even by an `Invoke` in progress. The aggregator stays usable.
     void ClearSubscriptions();
+
+    /// With `invokeAfterSubscribe` the handler is also called at once, with the control's present value.
+    void ListenClick(Engine::Button& button, std::function<void()> handler, bool invokeAfterSubscribe = false);
+    void ListenSlider(Engine::Slider& slider, std::function<void(float)> handler, bool invokeAfterSubscribe = false);
+    void ListenToggle(Engine::Toggle& toggle, std::function<void(bool)> handler, bool invokeAfterSubscribe = false);
+    void ListenDropdown(Engine::Dropdown& dropdown, std::function<void(int)> handler,
+                        bool invokeAfterSubscribe = false);
+    void ListenLabelInputField(Engine::InputField& field, std::function<void(const std::string&)> handler,
+                               bool invokeAfterSubscribe = false);
+    void ListenScrollRect(Engine::ScrollView& scroll, std::function<void(glm::vec2)> handler);
 
 protected:
     template <typename... Args, typename Handler>

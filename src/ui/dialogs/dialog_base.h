@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/ui/back_pressed_processor.h"
+#include "ui/framework/widget_game_base.h"
+
+namespace Ui {
+
+class WidgetButton;
+class WidgetWindow;
+struct WindowConfig;
+
+/// The base of every dialog. Its close button, the back key and a click beside it all end in `HandleCloseClicked`.
+class DialogBase : public WidgetGameBase, public Core::IBackPressedProcessor {
+public:
+    /// Declines while the tutorial runs.
+    bool NotifyBackPressed() override;
+    /// Not for a dialog that is shown without animation, or closed before this.
+    virtual void OnShowAnimationCompleted() {}
+    /// For a dialog that an animator hides.
+    virtual float GetDialogHideAnimationTime() const { return 0; }
+
+    std::string ShowSound = "Click_Open";
+    std::string HideSound = "Click_Close";
+    bool Mute = false;
+
+protected:
+    virtual void HandleBackPressed() { HandleCloseClicked(); }
+    /// Only the first call closes.
+    virtual void HandleCloseClicked();
+
+    WindowConfig GetCloseableConfig();
+    WindowConfig GetNotCloseableConfig();
+    /// Puts a modal window's frame round `_container`.
+    void WrapWindow(const WindowConfig& windowConfig);
+    void SetDialogCloseButton(WidgetButton& closeButton);
+
+    Engine::OptionalHandle<Engine::RectTransform> _container;
+    Engine::Handle<WidgetWindow> _wrapWindow;
+
+    NERILO_FIELDS(DialogBase, WidgetGameBase, _container)
+};
+
+} // namespace Ui
