@@ -29,6 +29,10 @@ nerilo_tests(tutorial presentation)
 nerilo_tests(debug debug)
 nerilo_tests(app app)
 
+add_test(NAME brevanto.example COMMAND brevanto_example ${PROJECT_SOURCE_DIR}/examples/brevanto/content)
+set_tests_properties(brevanto.example PROPERTIES
+    PASS_REGULAR_EXPRESSION "Item: Rice Amount: 3.*Purchase coins is succeeded" FAIL_REGULAR_EXPRESSION "Sanitizer")
+
 # Each script is a test. One named long_* runs in the release build only.
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.play)
 foreach(scenario IN LISTS scenarios)

@@ -1,6 +1,7 @@
 #include "engine/system/web_request.h"
 
 #include "engine/base/exception.h"
+#include "support/test_certificate.h"
 #include "support/test_server.h"
 
 #include <gmock/gmock.h>
@@ -63,13 +64,8 @@ TEST(WebRequestTest, TellsTheKindsOfFailureApart) {
 }
 
 TEST(WebRequestTest, RefusesASelfSignedCertificate) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
-    Testing::TestServer<httplib::SSLServer> server(certificate.get(), key.get());
+    const Testing::TestCertificate identity;
+    Testing::TestServer<httplib::SSLServer> server(identity.Certificate.get(), identity.Key.get());
 
     const WebResponse response = Fetch({.Url = server.Start("https")});
 

@@ -6,22 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace Testing {
-
-TemporaryFolder::TemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "nerilo-test-XXXXXX";
-    if (mkdtemp(name.data()) == nullptr) {
-        throw Engine::Exception("Cannot make {}", name);
-    }
-    _path = name;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    remove_all(_path, ignored);
-}
 
 TestEngine::TestEngine(Engine::RuntimeOptions options) {
     if (options.DataFolder.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/base/temporary_folder.h"
 #include "engine/runtime.h"
 
 #include <memory>
@@ -13,19 +14,7 @@ class Object;
 
 namespace Testing {
 
-/// An empty folder that is removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+using Engine::TemporaryFolder;
 
 /// A seeded engine on a temporary data folder, with the game's content and the tests' own. An exception that the
 /// engine reports and the test does not take fails the test.

@@ -94,6 +94,10 @@ WebRequest::WebRequest(const WebRequestOptions& options, Callback onCompleted)
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &_response.Body);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+    // The usual way to name other authorities than the system's, which the library itself does not look at.
+    if (const char* authorities = std::getenv("SSL_CERT_FILE")) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, authorities);
+    }
     if (options.Body) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.Body->size()));
         curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, options.Body->data());

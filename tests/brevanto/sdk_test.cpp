@@ -1,0 +1,348 @@
+#include "brevanto/brevanto_sdk_root.h"
+#include "brevanto/publisher_service.h"
+#include "brevanto/tools/force_app_updater.h"
+#include "brevanto/tools/segmentation.h"
+#include "engine/base/files.h"
+#include "engine/base/time.h"
+#include "engine/system/web_request.h"
+#include "platform/attribution/local_attribution_service.h"
+#include "support/log_recorder.h"
+#include "support/scoped_variable.h"
+#include "support/test_certificate.h"
+#include "support/test_engine.h"
+
+#include <boost/multiprecision/cpp_int.hpp>
+#include <gmock/gmock.h>
+
+namespace Brevanto {
+namespace {
+
+using Service = Testing::PublisherService<>;
+using Json = Service::Json;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr const char* Unreachable = "http://127.0.0.1:1";
+
+std::string Keys(const Json& object) {
+    std::string keys;
+    for (const auto& member : object.items()) {
+        keys += member.key() + " ";
+    }
+    return keys;
+}
+
+Service::Interference Answering(std::string pathEnding, int status, std::string body) {
+    return [=](const httplib::Request& request, httplib::Response& response) {
+        if (request.path.ends_with(pathEnding)) {
+            response.status = status;
+            response.body = body;
+        }
+        return request.path.ends_with(pathEnding);
+    };
+}
+
+struct SdkTest : testing::Test, Testing::TestEngine {
+    SdkTest() {
+        Engine::Log::SetPrinting(false);
+        Engine::Time::SimulateUtc(1'894'017'600'123);
+        Settings.ApplicationSecretProd = Service::Secret;
+        Settings.ApplicationBundleId = "app";
+        Settings.EventService.Primary = Settings.ConfigService.Primary = Primary.Address;
+    }
+
+    /// Requests finish within the step in which they are made, so only the SDK's own waits take game time.
+    void Run(double seconds) {
+        for (int step = 0; step < seconds * 10; ++step) {
+            Step(1, 0.1);
+            while (Engine::WebRequest::AnyOpen()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                Step(1, 0);
+            }
+        }
+    }
+
+    void Quit() {
+        if (Root) {
+            Root->Stop();
+            Root.reset();
+        }
+    }
+
+    void Launch() {
+        Quit();
+        Root.emplace(SdkOptions{.Settings = Settings, .Application = {"org.example.app", "1.2"}}, Attribution);
+        Root->Start(false, true);
+        Run(3);
+    }
+
+    void TrackNumbered(int count) {
+        for (int number = 0; number < count; ++number) {
+            Root->TrackCustomEvent("numbered", {{"number", number}}, "");
+        }
+    }
+
+    static std::filesystem::path StashFile() { return Engine::Files::DataFolder() / "_eventStash"; }
+    static Json Stash() { return Json::parse(Engine::Files::Read(StashFile())); }
+
+    Testing::LogRecorder Log;
+    Service Primary;
+    BrevantoSDKSettings Settings;
+    Platform::LocalAttributionService Attribution;
+    std::optional<BrevantoSdkRoot> Root;
+};
+
+TEST_F(SdkTest, EventsArriveInTheWireFormat) {
+    Attribution.SetConversionData(R"({"af_ad": "banner", "campaign": 7})");
+    Launch();
+    Root->TrackLevel("Caf\u00e9", 5, true);
+    Root->TrackCurrencySpend({"Cook"}, {EventCurrencyType::Soft, "Soft", -0.9, boost::multiprecision::cpp_int(1) << 70},
+                             "hat");
+    const std::string receipt = Json{{"Payload", Json{{"json", R"({"orderId":"GPA.1"})"}}.dump()}}.dump();
+    Root->TrackPurchase({"USD", 0.99, "gems", "store.gems", "t1", receipt}, {"Shop"});
+    Root->TrackPurchase({"USD", 0.99, "gems", "store.gems", "t2", "junk"}, {"Shop"});
+    EXPECT_THROW(Root->TrackCustomEvent("clash", {{"session_id", 1}}, ""), Engine::ArgumentException);
+    Run(1);
+
+    EXPECT_EQ(
+        Keys(Json::parse(Primary.Requests("start").at(0).body)),
+        "device_name platform store bundle_id bundle_version appsflyer_id idfa idfv app_id device_language scenic_id ");
+    const Json spend = Primary.Events("currency_spend").at(0);
+    EXPECT_EQ(Keys(spend), "event_name event_uuid generated_at brev_id session_id appsflyer_id bundle_id level_number "
+                           "platform placement_name placement_type currency_type currency_name currency_value "
+                           "currency_total item attempt_number sent_at ");
+    EXPECT_EQ(spend["generated_at"], "2030-01-07T12:00:03.1230000Z");
+    EXPECT_EQ(spend["level_number"], 6);
+    EXPECT_EQ(spend["currency_value"], "0");
+    EXPECT_EQ(spend["currency_total"], "1180591620717411303424");
+    EXPECT_THAT(Primary.Requests("events").back().body, testing::HasSubstr(R"("level_name":"Caf\u00e9")"));
+    EXPECT_EQ(Primary.Events("purchase").at(0)["store_order_id"], "GPA.1");
+    EXPECT_EQ(Primary.Events("purchase").at(1)["store_order_id"], nullptr);
+    EXPECT_THAT(Primary.Events("custom"), SizeIs(1));
+    EXPECT_EQ(Primary.Events("install").at(0)["af_ad"], "banner");
+    EXPECT_EQ(Primary.Events("install").at(0)["campaign"], nullptr);
+    EXPECT_EQ(Log.Count(Service::TokenOfSecret), 0);
+}
+
+TEST_F(SdkTest, EventsOfAnOfflineRunArriveInTheNextWithOneInstall) {
+    Settings.EventService.Primary = Unreachable;
+    Launch();
+    ASSERT_TRUE(Root->IsInitialized());
+    TrackNumbered(250);
+    Run(6);
+
+    Settings.EventService.Primary = Primary.Address;
+    Launch();
+    Run(20);
+    Quit();
+    const auto events = Primary.Events("custom");
+    ASSERT_THAT(events, SizeIs(250));
+    EXPECT_EQ(events[0]["brev_id"], "device-1");
+    EXPECT_NE(events[0]["session_id"], "s&1");
+    EXPECT_EQ(events[0]["attempt_number"], 1);
+    EXPECT_THAT(Primary.Events("install"), SizeIs(1));
+    EXPECT_EQ(Stash(), Json::array());
+}
+
+TEST_F(SdkTest, AnOfflineRunOnlyAnnouncesItselfUntilItIsRestarted) {
+    Primary.Interfere(Answering("/", 503, ""));
+    Launch();
+    Primary.Interfere({});
+    Run(20);
+    EXPECT_THAT(Primary.Requests("start"), SizeIs(1));
+    EXPECT_THAT(Primary.Requests("events"), SizeIs(0));
+
+    Root->Restart();
+    Run(3);
+    EXPECT_THAT(Primary.Events("install"), SizeIs(1));
+}
+
+TEST_F(SdkTest, ARefusedEventIsDroppedAndTheRestGoToTheFallbackInSmallerBatches) {
+    Service fallback;
+    Settings.EventService.Fallback = fallback.Address;
+    Settings.EventQueueSize = 10;
+    Launch();
+    Run(20);
+    Primary.Interfere([](const httplib::Request& request, httplib::Response& response) {
+        response.status = 400;
+        response.body = Json{{"detail", "bad"}, {"event_uuids", {Json::parse(request.body)[3]["event_uuid"]}}}.dump();
+        return true;
+    });
+    TrackNumbered(9);
+    Root->TrackHeartBeat();
+    Run(2);
+    Primary.Interfere({});
+    Run(30);
+
+    const auto numbers = [](const std::vector<Json>& events) {
+        std::vector<int> found;
+        std::ranges::transform(events, std::back_inserter(found), [](const Json& event) { return event["number"]; });
+        return found;
+    };
+    EXPECT_THAT(numbers(fallback.Events("custom")), ElementsAre(0, 1, 2, 4, 5));
+    EXPECT_THAT(numbers(Primary.Events("custom")), ElementsAre(6, 7, 8));
+    EXPECT_EQ(Log.Count("OnTimeout. New send interval: 45 seconds"), 1);
+}
+
+TEST_F(SdkTest, AChunkThatIsRefusedWholeLeavesTheStashAndGarbageRemovesNothing) {
+    Primary.Interfere(Answering("events", 500, "{ not json"));
+    Launch();
+    Run(12);
+    EXPECT_GT(Primary.Requests("events").size(), 2u);
+    Runtime().SetPaused(true);
+    Json ids = Json::array();
+    for (const Json& event : Stash()) {
+        ids.push_back(event["event_uuid"]);
+    }
+    ASSERT_THAT(ids, SizeIs(3));
+
+    Primary.Interfere(Answering("events", 400, Json{{"event_uuids", ids}}.dump()));
+    Run(6);
+    Quit();
+    EXPECT_EQ(Stash(), Json::array());
+}
+
+TEST_F(SdkTest, TheConfigurationIsDownloadedThenReusedThenTakenFromItsCopy) {
+    for (const auto expected : {ConfigLoadType::Downloaded, ConfigLoadType::Reuse, ConfigLoadType::Saved}) {
+        if (expected == ConfigLoadType::Saved) {
+            Primary.Interfere(Answering("config", 500, ""));
+        }
+        Launch();
+        EXPECT_EQ(Root->AppKnowledge().ConfigLoadType, expected);
+        EXPECT_EQ(Root->Config(), Service::Config);
+        Run(16);
+    }
+    EXPECT_THAT(Primary.Requests("config"), SizeIs(5));
+    EXPECT_EQ(Primary.Requests("config").at(1).get_header_value("CacheTag"),
+              ConfigHashConverter::ConvertToMD5(Service::Config));
+    EXPECT_EQ(Primary.Events("config").at(1)["config_type"], "reuse_downloaded");
+    EXPECT_EQ(Primary.Events("config").at(2)["calver"], "2030.01");
+}
+
+TEST_F(SdkTest, AConfigurationThatCannotBeUsedSendsNoEvent) {
+    for (const char* reply : {"reuse_current_config", "<html>"}) {
+        Primary.Interfere(Answering("config", 200, reply));
+        Launch();
+        Run(16);
+        EXPECT_EQ(Root->ConfigLoaded(), reply[0] == '<');
+    }
+    EXPECT_THAT(Primary.Events("config"), SizeIs(0));
+}
+
+TEST_F(SdkTest, ASilentServiceOrAGarbledStartEndsOffline) {
+    Primary.Silent = true;
+    Settings.ConfigService = {};
+    Root.emplace(SdkOptions{.Settings = Settings}, Attribution);
+    Root->Start(false, true);
+    while (!Root->IsInitialized()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Step(1, 0.01);
+    }
+    Primary.Silent = false;
+
+    Primary.Interfere(Answering("start", 200, "[1, 2"));
+    Launch();
+    EXPECT_TRUE(Root->IsInitialized());
+    EXPECT_THAT(Primary.Requests("start"), SizeIs(10));
+    EXPECT_THAT(Primary.Requests("events"), SizeIs(0));
+}
+
+TEST_F(SdkTest, OverTlsItSpeaksOnlyToATrustedService) {
+    const Testing::TestCertificate identity;
+    Testing::PublisherService<httplib::SSLServer> secure(identity.Certificate.get(), identity.Key.get());
+    Settings.EventService.Primary = secure.Address;
+    Launch();
+    EXPECT_TRUE(Root->IsInitialized());
+    EXPECT_THAT(secure.Requests(""), SizeIs(0));
+
+    const auto trusted = Engine::Files::DataFolder() / "trusted.pem";
+    identity.WritePem(trusted);
+    const Testing::ScopedVariable authorities("SSL_CERT_FILE", trusted.c_str());
+    Launch();
+    EXPECT_THAT(secure.Events("install"), SizeIs(1));
+}
+
+TEST_F(SdkTest, WithoutAnEventAddressItAsksNobodyAndKeepsTheNewestEvents) {
+    Settings.EventService = {};
+    Root.emplace(SdkOptions{.Settings = Settings}, Attribution);
+    Root->Start(false, true);
+    EXPECT_TRUE(Root->IsInitialized());
+    Run(30);
+    TrackNumbered(1200);
+    Quit();
+    EXPECT_THAT(Primary.Requests(""), SizeIs(0));
+    ASSERT_THAT(Stash(), SizeIs(1000));
+    EXPECT_EQ(Stash()[0]["number"], 200);
+}
+
+TEST_F(SdkTest, ARestoreKeepsWhatIsFreshAndReadable) {
+    Engine::Files::WriteAtomically(StashFile(), R"([
+        {"id": "old", "generated_at": "2029-12-24T12:00:00.0000000Z"},
+        {"id": "fresh", "generated_at": "2029-12-24T13:00:00.0000000Z"},
+        {"id": "garbled", "generated_at": "soon"}, {"id": "undated"}, 5, {"id": "late"}])");
+    Root.emplace(SdkOptions{.Settings = Settings}, Attribution);
+    EXPECT_TRUE(exists(StashFile()));
+    Quit();
+    EXPECT_EQ(Stash().dump(), R"([{"id":"fresh","generated_at":"2029-12-24T13:00:00.0000000Z"},{"id":"undated"}])");
+}
+
+TEST_F(SdkTest, AStoppedRootSendsNothingMore) {
+    Attribution.SetConversionFailure("down");
+    Launch();
+    Root->Stop();
+    Root->Stop();
+    Run(70);
+    EXPECT_TRUE(Root->AppKnowledge().NeedToTrackInstall());
+    EXPECT_THAT(Primary.Events("heart_beat"), SizeIs(1));
+}
+
+TEST_F(SdkTest, OnlyLongSpansInOrOutOfFocusAreReported) {
+    Launch();
+    Runtime().SetFocused(false);
+    Run(30);
+    Runtime().SetFocused(true);
+    Run(16);
+    const auto events = Primary.Events("focus");
+    ASSERT_THAT(events, SizeIs(1));
+    EXPECT_EQ(events[0]["reason"], "FocusIn");
+    EXPECT_NEAR(events[0]["fg_time"].get<double>(), 30, 0.01);
+}
+
+TEST_F(SdkTest, SegmentationUsesAValidUnitRemembersItAndAlwaysAnswers) {
+    Settings.SegmentationService = {Unreachable, Primary.Address};
+    Launch();
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {200, R"({"ad_unit": "too short", "exists": true})", "default"},
+        {200, R"({"ad_unit": "0123456789abcdef", "exists": true})", "0123456789abcdef"},
+        {500, "", "0123456789abcdef"}};
+    for (const auto& [status, reply, unit] : cases) {
+        Primary.Interfere(Answering("v3/node/n/1?", status, reply));
+        Segmentation segmentation("default", "app", *Root);
+        int answers = 0;
+        segmentation.Init([&] { ++answers; }, "ad-id");
+        Run(1);
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(segmentation.GetUnitId(), unit);
+    }
+}
+
+TEST_F(SdkTest, TheUpdateCheckAnswersEveryReply) {
+    using enum ResultVersionValidation;
+    const std::tuple<std::string, int, const char*, ResultVersionValidation> cases[] = {
+        {Primary.Address, 200, "True", CorrectVersion}, {Primary.Address, 200, "false", IncorrectVersion},
+        {Primary.Address, 200, "maybe", InternalError}, {Primary.Address, 500, "true", InternalError},
+        {Unreachable, 200, "true", NetworkError},       {"", 200, "true", InternalError}};
+    for (const auto& [address, status, reply, expected] : cases) {
+        Primary.Interfere(Answering("api/v1/validate", status, reply));
+        ForceAppUpdater updater({.UpdateService = address}, {"org.example.app", "1.2"});
+        std::vector<ResultVersionValidation> results;
+        updater.Validate([&](auto result) { results.push_back(result); });
+        Run(1);
+        EXPECT_THAT(results, ElementsAre(expected)) << reply;
+    }
+    EXPECT_EQ(Primary.Requests("validate").at(0).body,
+              R"({"bundleID":"org.example.app","platform":"android","version":"1.2"})");
+}
+
+} // namespace
+} // namespace Brevanto
