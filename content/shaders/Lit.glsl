@@ -8,7 +8,7 @@ const vec3 TowardsSun = normalize(vec3(0.25, 0.85, -0.45));
 const vec3 Sunlight = vec3(1.03, 1.005, 0.97);
 const vec3 Shade = vec3(0.72, 0.68, 0.83);
 
-out vec4 v_color;
+centroid out vec4 v_color;
 #ifdef TEXTURED
 out vec2 v_uv;
 #endif

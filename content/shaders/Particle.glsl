@@ -11,7 +11,7 @@ layout(location = 5) in vec4 i_color;
 
 uniform mat4 u_viewProjection;
 
-out vec4 v_color;
+centroid out vec4 v_color;
 out vec2 v_uv;
 
 void main() {

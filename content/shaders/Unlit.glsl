@@ -3,7 +3,7 @@
 #ifdef VERTEX
 #include "ModelVertex.glsl"
 
-out vec4 v_color;
+centroid out vec4 v_color;
 #ifdef TEXTURED
 out vec2 v_uv;
 #endif

@@ -1,6 +1,7 @@
 // The fragment stage of shaders that work their colour out for each vertex.
 
-in vec4 v_color;
+// Centroid, or a sliver of a face that misses the pixel's middle would get a colour from far outside its own range.
+centroid in vec4 v_color;
 out vec4 o_color;
 
 #ifdef TEXTURED

@@ -4,9 +4,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/model.h"
+#include "engine/render/particle_system.h"
 #include "engine/runtime.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
@@ -36,6 +38,8 @@ struct Options {
     std::vector<std::pair<std::string, float>> Parameters;
     std::vector<std::string> Show;
     std::vector<std::string> Hide;
+    bool PlayEffects = false;
+    float Speed = 0;
     double Time = 0;
     int TimedFrames = 0;
 };
@@ -74,8 +78,17 @@ void Describe(CLI::App& app, Options& options) {
     app.add_option("--set", options.Parameters, "NAME=VALUE: an animator parameter")->delimiter('=');
     app.add_option("--show", options.Show, "Objects to switch on")->delimiter(',');
     app.add_option("--hide", options.Hide, "Objects to switch off")->delimiter(',');
+    app.add_flag("--effects", options.PlayEffects, "Plays the effects that wait for the game, too");
+    app.add_option("--speed", options.Speed, "Templates travel forwards at this speed, and arrive for the picture");
     app.add_option("--time", options.Time, "Seconds that pass before the picture");
     app.add_option("--measure", options.TimedFrames, "Draws so many frames and prints their median time");
+}
+
+/// Puts a template of the interface on a canvas at the game's scale in its default window.
+void PlaceOnCanvas(Object& object) {
+    Object& canvas = Object::Create<RectTransform>("Canvas");
+    canvas.AddComponent<Canvas>().SetScaleFactor(1.0f / 3);
+    object.SetParent(&canvas, false);
 }
 
 Object& Create(const std::string& name, const Options& options) {
@@ -91,21 +104,27 @@ Object& Create(const std::string& name, const Options& options) {
     return object;
 }
 
-void Populate(const Options& options) {
+/// Returns what stands in the world; nothing for a scene.
+std::vector<Transform*> Populate(const Options& options) {
     if (Assets::Exists("scenes", options.Names.front() + ".json")) {
         Scenes::Load(options.Names.front());
-        return;
+        return {};
     }
+    std::vector<Transform*> row;
     const Vector3 step = FromEuler({0, options.Yaw, 0}) * Axis::Right * options.Spacing;
     Vector3 place = -step * (static_cast<float>(options.Names.size() - 1) / 2);
     for (const std::string& name : options.Names) {
         Transform& transform = Create(name, options).GetTransform();
+        if (dynamic_cast<RectTransform*>(&transform) != nullptr) {
+            PlaceOnCanvas(transform.GetObject());
+            continue;
+        }
+        row.push_back(&transform);
         transform.SetPosition(std::exchange(place, place + step));
         transform.SetRotation(FromEuler({0, options.Turn, 0}));
     }
-    if (Assets::Exists("templates", "RenderPipeline.json")) {
-        Instantiate(*Assets::Load<Template>("RenderPipeline"));
-    }
+    Instantiate(*Assets::Load<Template>("RenderPipeline"));
+    return row;
 }
 
 void Direct(const Options& options) {
@@ -113,6 +132,11 @@ void Direct(const Options& options) {
         Object& object = transform->GetObject();
         const auto isAmong = [&](const auto& names) { return std::ranges::find(names, object.Name()) != names.end(); };
         object.SetActive((object.IsActiveSelf() || isAmong(options.Show)) && !isAmong(options.Hide));
+    }
+    for (ParticleSystem* effect : Scenes::FindAllOfType<ParticleSystem>()) {
+        if (options.PlayEffects) {
+            effect->Play();
+        }
     }
     for (Animator* animator : Scenes::FindAllOfType<Animator>()) {
         if (!options.State.empty()) {
@@ -150,6 +174,19 @@ void AddCamera(const Options& options) {
     camera.SetBackground(FieldReader().As<Color>(DataNode::Parse('"' + options.Background + '"', "--background")));
 }
 
+void PassTime(Runtime& runtime, const std::vector<Transform*>& row, const Options& options) {
+    const auto travel = [&](double seconds) {
+        for (Transform* each : row) {
+            each->SetPosition(each->Position() + each->Forward() * options.Speed * static_cast<float>(seconds));
+        }
+    };
+    travel(-options.Time);
+    for (long frame = 0; frame <= std::lround(options.Time / FrameSeconds); ++frame) {
+        runtime.Step(FrameSeconds);
+        travel(FrameSeconds);
+    }
+}
+
 void Measure(int frames) {
     std::vector<std::chrono::duration<double, std::milli>> times;
     for (int frame = 0; frame < frames; ++frame) {
@@ -167,12 +204,10 @@ void View(const Options& options, const std::filesystem::path& dataFolder) {
                      .ExtraContentRoots = options.ContentRoots,
                      .Seed = 1,
                      .Display = {.Size = {options.Pixels[0], options.Pixels[1]}}});
-    Populate(options);
+    const auto row = Populate(options);
     Direct(options);
     AddCamera(options);
-    for (long frame = 0; frame <= std::lround(options.Time / FrameSeconds); ++frame) {
-        runtime.Step(FrameSeconds);
-    }
+    PassTime(runtime, row, options);
     Graphics::CaptureScreenshot().WritePng(options.Output);
     const DrawStats& stats = DrawStats::Current();
     fmt::print("{}: {} draw calls, {} triangles\n", options.Output, stats.DrawCalls, stats.Triangles);

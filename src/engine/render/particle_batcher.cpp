@@ -34,13 +34,15 @@ void ParticleBatcher::Add(const ParticleSystem& system, const Frustum& frustum, 
     const Matrix4& toWorld = system.GetTransform().LocalToWorld();
     const glm::mat2x3 facingCamera(view.Rotation * Axis::Right, view.Rotation * Axis::Up);
     const glm::mat2x3 onGround(Axis::Right, Axis::Forward);
+    const Vector3 towardsCamera = view.Rotation * -Axis::Forward;
 
     _quads.clear();
     system.CollectQuads(_quads);
     for (const ParticleQuad& quad : _quads) {
         const glm::mat2x3 plane =
             (quad.Flat ? onGround : facingCamera) * (quad.InWorldSpace ? 1.0f : glm::length(toWorld[0]));
-        const Instance instance{.Center = quad.InWorldSpace ? quad.Center : Vector3(toWorld * Vector4(quad.Center, 1)),
+        const Vector3 center = quad.InWorldSpace ? quad.Center : Vector3(toWorld * Vector4(quad.Center, 1));
+        const Instance instance{.Center = center + towardsCamera * quad.Nearer,
                                 .Right = plane * quad.Right,
                                 .Up = plane * quad.Up,
                                 .Uv = {quad.Picture->Uv.Min, quad.Picture->Uv.Max()},

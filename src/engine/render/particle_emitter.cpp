@@ -84,6 +84,7 @@ ParticleQuad ParticleEmitter::Evaluate(const Particle& particle, float age) cons
             .Right = right * flipped,
             .Up = Vector2(-right.y, right.x) * (_sprite->Size.y / _sprite->Size.x),
             .Tint = particle.Tint.WithAlpha(particle.Tint.A * CurveAt(_alphaOverLife, share)),
+            .Nearer = _nearer,
             .Flat = _flat,
             .InWorldSpace = _worldSpace};
 }

@@ -40,6 +40,8 @@ struct ParticleQuad {
     Vector2 Right{0};
     Vector2 Up{0};
     Color Tint;
+    /// How far it is drawn towards the camera, to clear what stands round it; negative for behind.
+    float Nearer = 0;
     bool Flat = false;
     bool InWorldSpace = false;
 };
@@ -93,12 +95,13 @@ private:
     std::vector<Color> _colors;
     std::vector<float> _alphaOverLife;
     bool _tinted = true;
+    float _nearer = 0;
     bool _flat = false;
 
     BOOST_DESCRIBE_CLASS(ParticleEmitter, (), (), (),
                          (_sprite, _burst, _rate, _ratePerUnit, _delay, _shape, _direction, _spread, _radius, _offset,
                           _area, _worldSpace, _lifetime, _speed, _gravity, _drag, _rotation, _spin, _flip, _size,
-                          _sizeOverLife, _colors, _alphaOverLife, _tinted, _flat))
+                          _sizeOverLife, _colors, _alphaOverLife, _tinted, _nearer, _flat))
 };
 
 } // namespace Engine
