@@ -16,7 +16,7 @@ function(nerilo_tests folder layer)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${folder}.)
 endfunction()
 
-nerilo_tests(engine engine)
+nerilo_tests(engine engine PkgConfig::SDL2)
 nerilo_tests(platform platform)
 nerilo_tests(brevanto brevanto)
 nerilo_tests(core core)
