@@ -13,8 +13,8 @@ class ParticlesTest : public testing::Test {
 protected:
     ParticleSystem& Make(const std::string& emitter, const std::string& system = "") {
         return Engine
-            .Instantiate(fmt::format(R"({{"ParticleSystem": {{{} "emitters": [{{"sprite": "White", {}}}]}}}})", system,
-                                     emitter))
+            .Instantiate(
+                fmt::format(R"({{"ParticleSystem": {{{} "emitters": [{{"sprite": "White", {}}}]}}}})", system, emitter))
             .GetComponent<ParticleSystem>();
     }
 
@@ -76,7 +76,8 @@ TEST_F(ParticlesTest, ATrailStaysWhereItWasLaidAndSkipsAJump) {
 
 TEST_F(ParticlesTest, ShowsInTheWorldAndOnACanvasWithoutTouchingTheGamesRandomness) {
     Engine.Instantiate(R"({"Transform": {"position": [0, 0, -10]}, "Camera": {"orthographic": true}})");
-    Make(R"("burst": 1, "direction": [1, 0, 0], "speed": 3, "gravity": [0, -4, 0], "lifetime": 2, "colors": ["#FF0000"])");
+    Make(
+        R"("burst": 1, "direction": [1, 0, 0], "speed": 3, "gravity": [0, -4, 0], "lifetime": 2, "colors": ["#FF0000"])");
     Engine.Instantiate(R"({"RectTransform": {}, "Canvas": {}, "children": [{"use": "UiEffect", "ParticleSystem":
         {"emitters": [{"sprite": "White", "burst": 1, "speed": 30, "size": 10, "lifetime": 2, "colors": ["#00FF00"]}]}}]})");
     RandomGenerator untouched = Random::Generator();

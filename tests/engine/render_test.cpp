@@ -12,9 +12,9 @@
 namespace Engine {
 namespace {
 
-using Testing::Screenshot;
 using testing::AllOf;
 using testing::HasSubstr;
+using Testing::Screenshot;
 using testing::ThrowsMessage;
 
 constexpr auto Red = "#FF0000";
@@ -32,7 +32,8 @@ protected:
     }
 
     Testing::TestEngine Engine{{.Display = {.Size = {200, 100}}}};
-    Camera& View = Engine.Instantiate(R"({"Transform": {"position": [0, 0, -10]},
+    Camera& View = Engine
+                       .Instantiate(R"({"Transform": {"position": [0, 0, -10]},
         "Camera": {"orthographic": true, "orthographicSize": 5, "background": "#000000"}})")
                        .GetComponent<Camera>();
 };

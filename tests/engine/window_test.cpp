@@ -51,7 +51,8 @@ TEST(WindowTest, TheLoopRestsWhileMinimisedAndQuitsOnASignal) {
 
     engine.Runtime().Run();
     // One undrawn frame follows the pause, for whatever the pause has set going.
-    EXPECT_THAT(player.Seen, testing::ElementsAre("frame", "draw", "pause", "frame", "resume", "frame", "draw", "quit"));
+    EXPECT_THAT(player.Seen,
+                testing::ElementsAre("frame", "draw", "pause", "frame", "resume", "frame", "draw", "quit"));
 }
 
 TEST(WindowTest, WithoutADisplayItSaysSoAndLeavesTheEngineUsable) {
