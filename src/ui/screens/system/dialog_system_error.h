@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/framework/dialog_base.h"
+
+namespace Engine {
+class Label;
+}
+
+namespace Ui {
+
+/// Reports a failure. Its one button is the only way on, so the back key does not close it.
+class DialogSystemError final : public DialogBase {
+public:
+    void BuildView(std::string title, std::string message, std::string buttonText, std::function<void()> callback);
+
+private:
+    void HandleBackPressed() override {}
+
+    Engine::Handle<Engine::Label> _labelMessage;
+    Engine::Handle<Engine::Transform> _pivotButton;
+
+    NERILO_FIELDS(DialogSystemError, DialogBase, _labelMessage, _pivotButton)
+};
+
+} // namespace Ui
