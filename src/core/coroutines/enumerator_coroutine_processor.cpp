@@ -2,6 +2,7 @@
 
 #include "core/coroutines/coroutine_exceptions.h"
 #include "core/coroutines/result_extractor.h"
+#include "core/helpers/overloaded.h"
 #include "core/time/time_provider.h"
 #include "engine/base/type_name.h"
 
@@ -10,11 +11,6 @@ namespace {
 
 using Engine::QualifiedName;
 using Operation = std::shared_ptr<const Engine::AsyncOperation>;
-
-template <typename... Cases>
-struct Overloaded : Cases... {
-    using Cases::operator()...;
-};
 
 } // namespace
 

@@ -1,18 +1,11 @@
 #pragma once
 
+#include "core/helpers/overloaded.h"
 #include "core/serialization/record.h"
 #include "engine/base/exception.h"
 #include "engine/base/type_name.h"
 
 namespace Core {
-
-/// Several lambdas as one visitor.
-template <class... Visitors>
-struct Overloaded : Visitors... {
-    using Visitors::operator()...;
-};
-template <class... Visitors>
-Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 namespace Detail {
 

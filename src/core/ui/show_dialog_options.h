@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/helpers/enum_extensions.h"
+
 #include <string_view>
 
 namespace Core {
@@ -27,7 +29,7 @@ struct ShowDialogOptions {
     ShowFlags Flags = ShowFlags::None;
     bool ShowAnimation = false;
 
-    constexpr bool Has(ShowFlags flags) const { return (Flags | flags) == Flags; }
+    constexpr bool Has(ShowFlags flags) const { return EnumExtensions::HasFlags(Flags, flags); }
 };
 
 } // namespace Core

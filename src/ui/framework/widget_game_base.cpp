@@ -3,6 +3,8 @@
 #include "core/coroutines/process_aggregator.h"
 #include "core/events/subscribe_aggregator.h"
 #include "core/injection/dependency_scope.h"
+#include "engine/animation/animator.h"
+#include "engine/render/animation_clip.h"
 #include "tutorial/hard_tutorial_aggregator.h"
 
 namespace Ui {
@@ -15,6 +17,13 @@ void WidgetGameBase::Init(WidgetBase* parent, std::string_view layer, bool isDyn
     WidgetBase::Init(parent, layer, isDynamicCreated, uiFactory);
     Core::DependencyScope::Game().Inject(_processAggregator, _subscribeAggregator, Localization, _viewBuilder,
                                          _hardTutorialAggregator);
+}
+
+const Engine::AnimationClip* WidgetGameBase::GetWidgetAnimationByName(const Engine::Animator& animator,
+                                                                      std::string_view animationName) {
+    const auto clips = animator.Clips();
+    const auto clip = std::ranges::find(clips, animationName, &Engine::AnimationClip::Name);
+    return clip != clips.end() ? *clip : nullptr;
 }
 
 void WidgetGameBase::CustomUninit() {

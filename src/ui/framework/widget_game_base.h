@@ -10,6 +10,10 @@ namespace Core {
 class GameSubscribeAggregator;
 class ProcessAggregator;
 } // namespace Core
+namespace Engine {
+class Animator;
+struct AnimationClip;
+} // namespace Engine
 namespace Game::HardTutorials {
 class HardTutorialAggregator;
 }
@@ -24,6 +28,10 @@ class ViewBuilderManager;
 class WidgetGameBase : public Core::WidgetBase {
 public:
     void Init(WidgetBase* parent, std::string_view layer, bool isDynamicCreated, Core::UiFactory& uiFactory) override;
+
+    /// Null if the animator has no such clip.
+    static const Engine::AnimationClip* GetWidgetAnimationByName(const Engine::Animator& animator,
+                                                                 std::string_view animationName);
 
     AppSystems::LocalizationManager* Localization = nullptr;
 
