@@ -3,7 +3,7 @@
 from .. import daily_tasks, production_points, takeaway_orders
 from ..kit.ladder import reputation_levels
 from ..kit.records import SALMON, SOFT, price, resource_amounts
-from ..kit.rewards import box
+from ..kit.rewards import box_id
 from ..kit.stations import FREE
 
 _COOK_SPEED = 2.6
@@ -55,4 +55,4 @@ def global_level(number, *, unlock, starting_coins, stations, islands, ranks, us
         "ReputationLevels": reputation_levels(ranks, usual_prize),
         "DailyTasks": daily_tasks.on_level(number, **daily),
     }
-    return level | {"LootBoxReward": box("Welcome", number)} if number > 1 else level
+    return level | {"LootBoxReward": {"LootBoxId": box_id("Welcome", number)}} if number > 1 else level
