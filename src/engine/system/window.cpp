@@ -173,12 +173,12 @@ Event<const SDL_Event&>& OnEvent() {
     return event;
 }
 
-void PumpEvents(int waitMilliseconds) {
+void PumpEvents() {
     if (!State.Open) {
         return;
     }
     SDL_Event event;
-    for (int got = SDL_WaitEventTimeout(&event, waitMilliseconds); got != 0; got = SDL_PollEvent(&event)) {
+    while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_WINDOWEVENT) {
             Measure();
         }

@@ -37,8 +37,8 @@ float Dpi();
 
 /// Raised for every event of the system, input among them.
 Event<const SDL_Event&>& OnEvent();
-/// Raises `OnEvent` for all that have come, waiting up to the given time for the first.
-void PumpEvents(int waitMilliseconds = 0);
+/// Raises `OnEvent` for all that have come.
+void PumpEvents();
 
 /// Makes sure that OpenGL can be called. Throws like `Create`.
 void RequireContext();

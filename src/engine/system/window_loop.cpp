@@ -13,8 +13,8 @@
 namespace Engine {
 namespace {
 
-// A signal does not always end the wait for events, so it is cut short now and then.
-constexpr int PausedWaitMilliseconds = 250;
+// With no window on show, SDL's own wait for events would wake a thousand times a second.
+constexpr std::chrono::milliseconds PausedNap{100};
 
 /// Frames that the display cannot show are wasted, and not every driver waits for it.
 int FrameRate() {
@@ -38,7 +38,8 @@ void WindowLoop::Run() {
 
 void WindowLoop::Sleep() {
     _runtime.StepInBackground();
-    Window::PumpEvents(PausedWaitMilliseconds);
+    std::this_thread::sleep_for(PausedNap);
+    Window::PumpEvents();
     _lastFrame = Clock::now();
 }
 
