@@ -28,6 +28,7 @@ nerilo_tests(ui presentation)
 nerilo_tests(tutorial presentation)
 nerilo_tests(debug debug)
 nerilo_tests(app app)
+add_dependencies(app_tests nerilo)
 
 add_test(NAME brevanto.example COMMAND brevanto_example ${PROJECT_SOURCE_DIR}/examples/brevanto/content)
 set_tests_properties(brevanto.example PROPERTIES

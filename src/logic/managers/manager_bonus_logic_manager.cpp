@@ -37,13 +37,15 @@ void ManagerBonusLogicManager::Init() {
 }
 
 template <class BonusDef>
-auto ManagerBonusLogicManager::CurrentBonus(const Post<BonusDef>& post) const -> const typename Post<BonusDef>::Level* {
+auto ManagerBonusLogicManager::CurrentBonus(const ManagerPost<BonusDef>& post) const -> const
+    typename ManagerPost<BonusDef>::Level* {
     const int level = post.Bonus ? _managers->GetManagerLevel(post.ManagerId) : 0;
     return level > 0 ? &post.Bonus->LevelBonuses.at(level) : nullptr;
 }
 
 template <class BonusDef>
-auto ManagerBonusLogicManager::NextBonus(const Post<BonusDef>& post) const -> const typename Post<BonusDef>::Level* {
+auto ManagerBonusLogicManager::NextBonus(const ManagerPost<BonusDef>& post) const -> const
+    typename ManagerPost<BonusDef>::Level* {
     const auto nextLevel = [&] {
         return _managers->CheckIfManagerIsMaxLevel(post.ManagerId) ? std::ssize(post.Bonus->LevelBonuses) - 1
                                                                    : _managers->GetManagerLevel(post.ManagerId) + 1;
@@ -51,9 +53,9 @@ auto ManagerBonusLogicManager::NextBonus(const Post<BonusDef>& post) const -> co
     return post.Bonus ? &post.Bonus->LevelBonuses.at(nextLevel()) : nullptr;
 }
 
-const ManagerBonusLogicManager::Post<ProductionPointManagerBonusDef>&
+const ManagerPost<ProductionPointManagerBonusDef>&
 ManagerBonusLogicManager::PostAt(const std::string& productionPointId) const {
-    static const Post<ProductionPointManagerBonusDef> Vacant;
+    static const ManagerPost<ProductionPointManagerBonusDef> Vacant;
     const auto* post = _productionPointManagers.TryGet(productionPointId);
     return post ? *post : Vacant;
 }

@@ -7,6 +7,15 @@ namespace Game::FeaturesLogic {
 
 class ManagersLogicManager;
 
+/// A job and who has it; `Bonus` is null when nobody does.
+template <class BonusDef>
+struct ManagerPost {
+    using Level = typename decltype(BonusDef::LevelBonuses)::value_type;
+
+    std::string ManagerId;
+    const BonusDef* Bonus = nullptr;
+};
+
 /// What the managers do for the restaurant at their present levels. One who is not hired, or not defined, does nothing:
 /// multipliers are then 1, and chances and gains 0. The "next" values preview one level more, or repeat the last.
 class ManagerBonusLogicManager final : public AppSystems::ILevelLogicManager {
@@ -33,26 +42,17 @@ public:
     int GetNextChefMasterpieceChancePercentage() const;
 
 private:
-    /// A job and who has it; `Bonus` is null when nobody does.
-    template <class BonusDef>
-    struct Post {
-        using Level = typename decltype(BonusDef::LevelBonuses)::value_type;
-
-        std::string ManagerId;
-        const BonusDef* Bonus = nullptr;
-    };
-
     /// The post's entry of `LevelBonuses`, or null when there is none to apply.
     template <class BonusDef>
-    const typename Post<BonusDef>::Level* CurrentBonus(const Post<BonusDef>& post) const;
+    const typename ManagerPost<BonusDef>::Level* CurrentBonus(const ManagerPost<BonusDef>& post) const;
     template <class BonusDef>
-    const typename Post<BonusDef>::Level* NextBonus(const Post<BonusDef>& post) const;
-    const Post<Definitions::ProductionPointManagerBonusDef>& PostAt(const std::string& productionPointId) const;
+    const typename ManagerPost<BonusDef>::Level* NextBonus(const ManagerPost<BonusDef>& post) const;
+    const ManagerPost<Definitions::ProductionPointManagerBonusDef>& PostAt(const std::string& productionPointId) const;
 
     ManagersLogicManager* _managers = nullptr;
-    Post<Definitions::ChefManagerBonusDef> _chef;
-    Post<Definitions::CoChefManagerBonusDef> _coChef;
-    Engine::OrderedMap<std::string, Post<Definitions::ProductionPointManagerBonusDef>> _productionPointManagers;
+    ManagerPost<Definitions::ChefManagerBonusDef> _chef;
+    ManagerPost<Definitions::CoChefManagerBonusDef> _coChef;
+    Engine::OrderedMap<std::string, ManagerPost<Definitions::ProductionPointManagerBonusDef>> _productionPointManagers;
 };
 
 } // namespace Game::FeaturesLogic

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/purchases/static_purchases_manager.h"
+#include "engine/runtime.h"
+#include "platform/notifications/local_notification_center.h"
+#include "platform/store/local_store.h"
+#include "services/settings/settings.h"
+
+namespace AppSystems {
+
+/// The game on a running engine: make one, then run or step the runtime until it has quit.
+/// It holds the few things that outlast a soft restart; all the rest belongs to the `ApplicationManager` that the
+/// start scene builds.
+class GameProcess {
+public:
+    /// Loads the start scene. Throws when the settings cannot be read.
+    explicit GameProcess(Engine::Runtime& runtime, const std::filesystem::path& settingsFile = {});
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+    /// Runs the quit path, unless that has been done, and empties the scene.
+    ~GameProcess();
+
+    static GameProcess& Current();
+
+    /// For an error that leaves no way to show the error dialog: logs it as fatal and quits.
+    void Fail(const std::exception_ptr& error);
+    bool HasFailed() const { return _failed; }
+
+    const AppSystems::Settings& Settings() const { return _settings; }
+    Core::StaticPurchasesManager& Purchases() { return _purchases; }
+    Platform::LocalNotificationCenter& Notifications() { return _notifications; }
+
+private:
+    Engine::Routine QuitAfterTheCaller();
+
+    Engine::Runtime& _runtime;
+    AppSystems::Settings _settings;
+    Platform::LocalStore _store;
+    Core::StaticPurchasesManager _purchases{_store};
+    Platform::LocalNotificationCenter _notifications;
+    bool _failed = false;
+    Engine::Lifetime _lifetime;
+};
+
+} // namespace AppSystems

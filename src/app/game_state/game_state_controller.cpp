@@ -1,0 +1,81 @@
+#include "app/game_state/game_state_controller.h"
+
+#include "app/game_state/main_game_part_controller.h"
+#include "engine/base/deferred_release.h"
+#include "engine/base/time.h"
+#include "logic/currencies/currencies_logic_manager.h"
+#include "logic/shop/purchases_logic_manager.h"
+#include "profile/game_data.h"
+#include "services/analytics/analytics_event_manager.h"
+#include "services/context/game_context.h"
+#include "ui/framework/view_builder_manager.h"
+
+namespace AppSystems {
+
+using namespace Game::FeaturesLogic;
+using Core::DependencyScope;
+
+void GameStateController::Init() {
+    DependencyScope::Application().Inject(_context, _analytics, _processes);
+}
+
+void GameStateController::Uninit() {
+    _processes->Uninit();
+    DependencyScope::Game().UnbindAll();
+}
+
+const Definitions::DefinitionsHolder& GameStateController::GameContextDefs() const {
+    return *_context->Defs;
+}
+
+Definitions::GamePartType GameStateController::GamePartType() const {
+    return _context->Data->GamePartType;
+}
+
+void GameStateController::StartGlobalLogic() {
+    _globalLogic.Add<CurrenciesLogicManager>().Init();
+    _globalLogic.Bind<ICurrencyLogic>(DependencyScope::Game().Resolve<CurrenciesLogicManager>());
+    _globalLogic.Add<PurchasesLogicManager>().Init();
+}
+
+Engine::Routine GameStateController::LoadGame(double loadStartTime) {
+    StartGlobalLogic();
+    co_yield ProcessReloadCurrentGamePart();
+
+    const auto& wallet = DependencyScope::Game().Resolve<CurrenciesLogicManager>();
+    _analytics->TrackSessionStart(wallet.GetValue("Hard"), wallet.GetValue("Soft"),
+                                  static_cast<float>(Engine::Time::UnscaledElapsed() - loadStartTime));
+}
+
+void GameStateController::ReloadCurrentGamePart() {
+    _processes->RegisterCoroutine(ProcessReloadCurrentGamePart());
+}
+
+void GameStateController::ReloadLevelForCurrentGamePart() {
+    if (!_gamePart) {
+        throw Engine::InvalidOperationException("There is no level to reload before the game has loaded");
+    }
+    _gamePart->ReloadCurrentLevel();
+}
+
+Engine::Routine GameStateController::ProcessReloadCurrentGamePart() {
+    if (_gamePart) {
+        _gamePart->Uninit();
+        DependencyScope::Game().Resolve<Ui::ViewBuilderManager>().CloseAllDialogsAndScreens();
+        co_yield _gamePart->ProcessUnload();
+        DependencyScope::Game().Unbind<IGamePartController>();
+        Engine::ReleaseAtFrameEnd(std::move(_gamePart));
+    }
+
+    RequireMainGamePart();
+    _gamePart = std::make_unique<MainGamePartController>();
+    _gamePart->Init();
+    DependencyScope::Game().Bind(_gamePart.get());
+    co_yield _gamePart->ProcessLoad();
+
+    if (!std::exchange(_gameWasLoaded, true)) {
+        OnGameLoaded.Invoke();
+    }
+}
+
+} // namespace AppSystems

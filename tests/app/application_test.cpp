@@ -1,0 +1,192 @@
+#include "app/game_process.h"
+#include "core/coroutines/coroutine_manager.h"
+#include "core/errors/error_handler.h"
+#include "core/injection/dependency_scope.h"
+#include "core/purchases/purchases_manager.h"
+#include "definitions/definitions_holder.h"
+#include "engine/scene/scenes.h"
+#include "engine/system/preferences.h"
+#include "logic/currencies/currencies_logic_manager.h"
+#include "logic/restaurant/restaurant_logic_manager.h"
+#include "logic/rewards/rewards_logic_manager.h"
+#include "platform/service_sheet.h"
+#include "profile/game_data.h"
+#include "services/context/game_context.h"
+#include "services/game_state/game_part_controller.h"
+#include "services/game_state/game_state_controller.h"
+#include "services/restart/game_restarter.h"
+#include "services/saving/save_trigger_manager.h"
+#include "support/log_recorder.h"
+#include "support/test_engine.h"
+
+#include <gmock/gmock.h>
+
+namespace AppSystems {
+namespace {
+
+using namespace Game::FeaturesLogic;
+using Core::DependencyScope;
+using Engine::Preferences;
+
+class ApplicationTest : public testing::Test {
+protected:
+    template <typename T>
+    static T& Get() {
+        return DependencyScope::Game().Resolve<T>();
+    }
+
+    void Launch() { _game.emplace(_engine.Runtime()); }
+
+    /// Steps until a line with this text is logged once more.
+    void AwaitLog(std::string_view text) {
+        const int before = _log.Count(text);
+        for (int frame = 0; frame < 600 && _log.Count(text) == before; ++frame) {
+            _engine.Step();
+        }
+        ASSERT_GT(_log.Count(text), before) << text;
+    }
+
+    void AwaitGame() {
+        AwaitLog("Task LoadGameTask completed");
+        _engine.Wait(1);
+    }
+
+    /// Objects, coroutines and subscriptions.
+    static std::array<int, 3> Census() {
+        return {static_cast<int>(Engine::Scenes::FindAllOfType<Engine::Transform>(true).size()),
+                Get<Core::CoroutineManager>().RunningCount(), Engine::Subscription::LiveCount()};
+    }
+
+    Testing::TestEngine _engine;
+    Testing::LogRecorder _log;
+    std::optional<GameProcess> _game;
+};
+
+TEST_F(ApplicationTest, StartsIntoALevelAndQuitsWithoutSaving) {
+    Launch();
+    AwaitGame();
+    EXPECT_TRUE(DependencyScope::Game().TryResolve<RestaurantLogicManager>());
+    EXPECT_EQ(Engine::Scenes::ActiveScene(), "Level1");
+    EXPECT_FALSE(Get<Core::ErrorHandler>().ExceptionsProcessed());
+
+    Preferences::DeleteKey("Profile");
+    _engine.Runtime().Quit();
+    EXPECT_EQ(_log.Count("App Destroyed"), 1);
+    EXPECT_FALSE(DependencyScope::Game().TryResolve<GameContext>());
+    EXPECT_FALSE(Preferences::HasKey("Profile"));
+}
+
+TEST_F(ApplicationTest, SoftRestartsComeBackToTheSavedGameAndDoNotGrow) {
+    Launch();
+    AwaitGame();
+    Get<GameContext>().Data->Common.Currencies.Currencies.at("Hard").Value = 1234;
+    Get<SaveTriggerManager>().SaveData();
+
+    std::set<std::array<int, 3>> counts;
+    for (int restart = 0; restart < 20; ++restart) {
+        GameRestarter::Restart(GameRestartReason::Cheat);
+        GameRestarter::Restart(GameRestartReason::Cheat);
+        AwaitGame();
+        counts.insert(Census());
+    }
+
+    EXPECT_EQ(counts.size(), 1) << testing::PrintToString(counts);
+    EXPECT_EQ(_log.Count("App Destroyed"), 20);
+    EXPECT_EQ(Get<CurrenciesLogicManager>().GetValue("Hard"), 1234);
+}
+
+TEST_F(ApplicationTest, ARestartOrAQuitIsSafeAtEveryFrameOfAStart) {
+    Launch();
+    for (int frames = 1; _log.Count("Task LoadGameTask completed") == 0; ++frames) {
+        ASSERT_LT(frames, 200);
+        GameRestarter::Restart(GameRestartReason::Cheat);
+        _engine.Step(frames);
+    }
+    GameRestarter::Restart(GameRestartReason::Cheat);
+    _engine.Step(2);
+    _engine.Runtime().Quit();
+    EXPECT_EQ(_log.Count("App Destroyed"), _log.Count("App Created"));
+    EXPECT_EQ(_log.Count("occured"), 0);
+}
+
+TEST_F(ApplicationTest, ReloadsRenewTheLevelAndAnnounceTheGameOnce) {
+    Launch();
+    int gameLoads = 0;
+    int levelLoads = 0;
+    Get<IGameStateController>().OnGameLoaded.Subscribe([&] { ++gameLoads; });
+    AwaitGame();
+    Get<IGamePartController>().OnLevelInitialized.Subscribe([&] { ++levelLoads; });
+    const auto* restaurant = &Get<RestaurantLogicManager>();
+    const auto* rewards = &Get<RewardsLogicManager>();
+
+    Get<IGameStateController>().ReloadLevelForCurrentGamePart();
+    _engine.Wait(1);
+    EXPECT_NE(&Get<RestaurantLogicManager>(), restaurant);
+    EXPECT_EQ(&Get<RewardsLogicManager>(), rewards);
+
+    Get<IGameStateController>().ReloadLevelForCurrentGamePart();
+    Get<IGameStateController>().ReloadLevelForCurrentGamePart();
+    _engine.Wait(1);
+    EXPECT_EQ(levelLoads, 3);
+
+    Get<IGameStateController>().ReloadCurrentGamePart();
+    _engine.Wait(1);
+    EXPECT_TRUE(DependencyScope::Game().TryResolve<RestaurantLogicManager>());
+    EXPECT_EQ(gameLoads, 1);
+    EXPECT_FALSE(Get<Core::ErrorHandler>().ExceptionsProcessed());
+}
+
+TEST_F(ApplicationTest, APurchasePaidJustBeforeARestartIsGrantedOnce) {
+    Launch();
+    AwaitGame();
+    for (const auto& [key, purchase] : Get<GameContext>().Defs->Purchases.Purchases) {
+        EXPECT_TRUE(Get<Core::PurchasesManager>().GetProductMetadata(purchase.GamePurchaseId)) << key;
+    }
+    const double gems = Get<CurrenciesLogicManager>().GetValue("Hard");
+    Get<Core::PurchasesManager>().PurchaseProduct("GemPack_1", {}, [](const auto&...) { ADD_FAILURE(); }, {});
+    _engine.Step(3);
+    Engine::Scenes::FindOfType<Platform::ServiceSheet>()->Close(true);
+
+    for (int restart = 0; restart < 2; ++restart) {
+        GameRestarter::Restart(GameRestartReason::Cheat);
+        AwaitGame();
+        EXPECT_EQ(Get<CurrenciesLogicManager>().GetValue("Hard"), gems + 80);
+    }
+}
+
+TEST_F(ApplicationTest, AnUnreadableProfileStopsTheLoaderAndStaysAsItIs) {
+    Preferences::SetString("Profile", "{");
+    Launch();
+    AwaitLog("ContentException occured");
+    _engine.Wait(40);
+
+    EXPECT_EQ(_log.Count("Task LoadDefinitionsTask completed"), 1);
+    EXPECT_EQ(_log.Count("Task InitDataTask completed"), 0);
+    EXPECT_EQ(Preferences::GetString("Profile"), "{");
+    EXPECT_FALSE(_game->HasFailed());
+}
+
+TEST_F(ApplicationTest, TheFirstExceptionOfAnEngineCallbackReachesTheErrorHandler) {
+    Launch();
+    AwaitGame();
+    for (int count = 0; count < 2; ++count) {
+        Engine::Log::Guard([] { throw Engine::Exception("Burnt rice"); });
+        _engine.Step(2);
+    }
+    EXPECT_EQ(_log.Count("UnhandledExceptionWrapperException occured"), 1);
+    EXPECT_EQ(_engine.TakeExceptions().size(), 2);
+}
+
+TEST_F(ApplicationTest, AManagerThatCannotStartEndsTheProcess) {
+    _engine.AddContent("localization/DefaultDictionary.csv", "");
+    Launch();
+    _engine.Step(2);
+
+    EXPECT_EQ(_log.Count("The game cannot start: localization/DefaultDictionary.csv"), 1);
+    EXPECT_TRUE(_game->HasFailed());
+    EXPECT_TRUE(_engine.Runtime().HasQuit());
+    EXPECT_FALSE(DependencyScope::Game().TryResolve<GameContext>());
+}
+
+} // namespace
+} // namespace AppSystems
