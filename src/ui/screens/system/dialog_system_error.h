@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/dialog_base.h"
+#include "ui/dialogs/dialog_base.h"
 
 namespace Engine {
 class Label;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/context/launch_settings.h"
-#include "ui/framework/screen_base.h"
+#include "ui/screens/screen_base.h"
 
 namespace Engine {
 class Button;

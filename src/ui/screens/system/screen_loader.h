@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/routine.h"
-#include "ui/framework/screen_base.h"
+#include "ui/screens/screen_base.h"
 
 namespace Engine {
 class Label;
