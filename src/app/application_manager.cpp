@@ -33,6 +33,7 @@
 #include "services/context/game_context.h"
 #include "services/localization/localization_manager.h"
 #include "services/notifications/local_notifications_manager.h"
+#include "services/publisher/brevanto_sdk_game_manager.h"
 #include "services/saving/player_prefs_manager.h"
 #include "services/saving/save_trigger_manager.h"
 #include "services/saving/serverless_local_profile_manager.h"
@@ -110,6 +111,7 @@ void ApplicationManager::AddFoundation() {
     _objects.Add<PlayerPrefsWrapper>(_objects.Add<DefaultSerializer>());
     _objects.Bind<Platform::IAttributionService>(_objects.Own<Platform::LocalAttributionService>());
     AddManager<PlayerPrefsManager>(Get<PlayerPrefsWrapper>());
+    AddManager<BrevantoSdkGameManager>();
 
     auto& coroutines = AddManager<CoroutineManager>();
     coroutines.SetTimeProvider(&frames);
@@ -147,7 +149,7 @@ void ApplicationManager::AddInterfaceBase() {
 void ApplicationManager::AddGameServices() {
     _objects.Bind<ILocalProfileManager>(_objects.Own<ServerlessLocalProfileManager>());
     AddManager<AnalyticsEventManager>(Get<GameContext>(), Get<Platform::IAttributionService>(),
-                                      _settings.SdkSettings.SendAnalytics);
+                                      _settings.SdkSettings.SendAnalytics, &Get<BrevantoSdkGameManager>().Root());
     AddManager<LocalNotificationsManager>(Get<ApplicationStateHandler>(), _process.Notifications());
     AddManager<ScenesManager>();
     AddManager<BackButtonManager>(Get<ApplicationStateHandler>(), Get<LayersHistory>());

@@ -17,6 +17,7 @@ using Engine::Assets::LoadingPriority;
 
 Pipeline ScenesManager::GetPipeline() {
     Pipeline tasks;
+    tasks.push_back(std::make_unique<InitBrevantoSdkTask>());
     tasks.push_back(std::make_unique<SetThreadPriorityTask>(LoadingPriority::High));
     tasks.push_back(std::make_unique<ClearMemoryTask>(std::vector{ResourceOwners::UiOwner}));
     tasks.push_back(std::make_unique<LoadLocalizationTask>());

@@ -2,6 +2,7 @@
 
 #include "app/game_state/game_state_controller.h"
 #include "app/loader/resource_owners.h"
+#include "brevanto/brevanto_sdk_root.h"
 #include "core/pools/pool_manager.h"
 #include "core/sound/sound_manager.h"
 #include "definitions/definitions_loader.h"
@@ -12,6 +13,7 @@
 #include "generated/resource_map.h"
 #include "services/context/game_context.h"
 #include "services/localization/localization_manager.h"
+#include "services/publisher/brevanto_sdk_game_manager.h"
 #include "services/saving/local_profile_manager.h"
 #include "ui/framework/ui_material_manager.h"
 
@@ -27,6 +29,14 @@ Service& Get() {
 }
 
 } // namespace
+
+Engine::Routine InitBrevantoSdkTask::Execute(LogicLoaderTasksContext /*context*/) {
+    auto& sdk = Get<BrevantoSdkGameManager>();
+    sdk.StartSdk();
+    while (!sdk.Root().IsInitialized()) {
+        co_yield Engine::NextFrame;
+    }
+}
 
 Engine::Routine SetThreadPriorityTask::Execute(LogicLoaderTasksContext /*context*/) {
     Engine::Assets::SetLoadingPriority(_priority);

@@ -6,6 +6,12 @@
 // The steps of a start, which `ScenesManager::GetPipeline` puts in order. The log names each by its class.
 namespace AppSystems::Loader {
 
+/// Starts the publisher SDK, and waits until it knows whether it is online.
+class InitBrevantoSdkTask final : public LoaderTask {
+public:
+    Engine::Routine Execute(LogicLoaderTasksContext context) override;
+};
+
 class SetThreadPriorityTask final : public LoaderTask {
 public:
     explicit SetThreadPriorityTask(Engine::Assets::LoadingPriority priority) : _priority(priority) {}

@@ -1,5 +1,6 @@
 #include "services/analytics/analytics_event_manager.h"
 
+#include "brevanto/brevanto_sdk_root.h"
 #include "core/helpers/crypto_helper.h"
 #include "definitions/definitions_holder.h"
 #include "platform/store/store.h"
@@ -41,12 +42,21 @@ Core::AnalyticsContent CurrencyChange(const std::string& currencyId, double amou
             {"total", total}};
 }
 
+/// The publisher hears only of these two currencies.
+std::optional<Brevanto::EventCurrencyType> PublisherTypeOf(const std::string& currencyId) {
+    if (currencyId == Currencies::Soft) {
+        return Brevanto::EventCurrencyType::Soft;
+    }
+    return currencyId == Currencies::Hard ? std::optional(Brevanto::EventCurrencyType::Hard) : std::nullopt;
+}
+
 } // namespace
 
 AnalyticsEventManager::AnalyticsEventManager(GameContext& context, Platform::IAttributionService& attribution,
-                                             bool sendAnalytics)
+                                             bool sendAnalytics, Brevanto::BrevantoSdkRoot* publisher)
     : _gameContext(context),
       _attribution(attribution),
+      _publisher(publisher),
       _multiSend(std::make_unique<MultiSendAnalyticsManager>(
           sendAnalytics ? std::make_unique<AttributionAnalyticsManager>(attribution) : nullptr)),
       _sessionId(NewSessionId()) {}
@@ -103,9 +113,11 @@ void AnalyticsEventManager::TrackLevelProgress(int levelSubProgress, const std::
 
 void AnalyticsEventManager::TrackQuest(int questNumber, const Definitions::IQuestDef& questDef,
                                        const std::string& status, const std::string& questType,
-                                       Brevanto::QuestProgress /*brevantoStatus*/,
-                                       Brevanto::QuestType /*brevantoQuestType*/) {
+                                       Brevanto::QuestProgress brevantoStatus, Brevanto::QuestType brevantoQuestType) {
     const std::string questName = GetQuestNameForAnalytics(*questDef.Trigger);
+    if (_publisher != nullptr) {
+        _publisher->TrackQuest(brevantoStatus, questNumber, questName, brevantoQuestType);
+    }
     CollectEnvironmentDataAndSend(
         Events::Quest,
         {{"quest_number", questNumber}, {"status", status}, {"quest_type", questType}, {"quest_name", questName}});
@@ -125,6 +137,9 @@ void AnalyticsEventManager::TrackCharacterUpgrade(const std::string& characterNa
 
 void AnalyticsEventManager::TrackCurrencyGet(const std::string& currencyId, double amount, double total,
                                              const std::string& placement) {
+    if (const auto type = PublisherTypeOf(currencyId); type && _publisher != nullptr) {
+        _publisher->TrackCurrencyGet({placement}, {*type, currencyId, amount, total});
+    }
     if (currencyId != Currencies::Soft && currencyId != Currencies::MuseumCoin) {
         SendFromPlacement(Events::CurrencyGet, CurrencyChange(currencyId, amount, total, placement));
     }
@@ -132,6 +147,9 @@ void AnalyticsEventManager::TrackCurrencyGet(const std::string& currencyId, doub
 
 void AnalyticsEventManager::TrackCurrencySpend(const std::string& currencyId, double amount, double total,
                                                const std::string& placement, const std::string& item) {
+    if (const auto type = PublisherTypeOf(currencyId); type && _publisher != nullptr) {
+        _publisher->TrackCurrencySpend({placement}, {*type, currencyId, amount, total}, item);
+    }
     if (currencyId != Currencies::Soft) {
         Core::AnalyticsContent content = CurrencyChange(currencyId, amount, total, placement);
         content["item"] = item;
@@ -149,8 +167,10 @@ void AnalyticsEventManager::SetDisableCurrencyEvents(const std::string& currency
 
 void AnalyticsEventManager::TrackOfferEvent(Brevanto::OfferStatus status, const std::string& offerId,
                                             const std::string& sku, const std::string& skuGroup,
-                                            const std::string& /*placement*/,
-                                            Brevanto::EventPlacementType /*placementType*/) {
+                                            const std::string& placement, Brevanto::EventPlacementType placementType) {
+    if (_publisher != nullptr) {
+        _publisher->TrackOffer(status, offerId, sku, skuGroup, {placement, placementType});
+    }
     SendFromPlacement(Events::Offer,
                       {{"status", NameOf(status)}, {"offer_id", offerId}, {"sku", sku}, {"sku_group", skuGroup}});
 }
@@ -158,6 +178,16 @@ void AnalyticsEventManager::TrackOfferEvent(Brevanto::OfferStatus status, const 
 void AnalyticsEventManager::TrackAfPurchase(const std::string& orderId, int purchaseCount,
                                             const Platform::Product& product, const std::string& offerId,
                                             const Definitions::OfferDef& offer) {
+    if (_publisher != nullptr) {
+        _publisher->TrackPurchase({.CurrencyIso = product.Metadata.IsoCurrencyCode,
+                                   .Revenue = product.Metadata.LocalizedPrice,
+                                   .Sku = offerId,
+                                   .ProductId = product.Definition.StoreSpecificId,
+                                   .TransactionId = product.TransactionId,
+                                   .Receipt = product.Receipt,
+                                   .SkuGroup = offer.SkuGroup},
+                                  {offer.PlacementId});
+    }
     CollectEnvironmentDataAndSend(Events::Purchase, {{"af_currency", product.Metadata.IsoCurrencyCode},
                                                      {"af_revenue", fmt::to_string(product.Metadata.LocalizedPrice)},
                                                      {"product_id", product.Definition.StoreSpecificId},

@@ -9,6 +9,10 @@
 #include <set>
 #include <string>
 
+namespace Brevanto {
+class BrevantoSdkRoot;
+}
+
 namespace Definitions {
 struct IQuestDef;
 struct OfferDef;
@@ -27,8 +31,9 @@ struct GameContext;
 /// the reputation and the time played, so none can be sent before the profile is loaded.
 class AnalyticsEventManager final : public Core::BaseManager {
 public:
-    /// With `sendAnalytics` off, events only reach the log.
-    AnalyticsEventManager(GameContext& context, Platform::IAttributionService& attribution, bool sendAnalytics);
+    /// With `sendAnalytics` off, events only reach the log. The publisher, if there is one, gets its reports anyway.
+    AnalyticsEventManager(GameContext& context, Platform::IAttributionService& attribution, bool sendAnalytics,
+                          Brevanto::BrevantoSdkRoot* publisher = nullptr);
     ~AnalyticsEventManager() override;
 
     /// Two decimals: "1234.50".
@@ -95,6 +100,7 @@ private:
 
     GameContext& _gameContext;
     Platform::IAttributionService& _attribution;
+    Brevanto::BrevantoSdkRoot* _publisher;
     std::unique_ptr<MultiSendAnalyticsManager> _multiSend;
     std::string _sessionId;
     std::set<std::string> _cheatDisabledTrackingCurrencies;
