@@ -29,6 +29,7 @@ public:
     /// Of the content, in units per second.
     Vector2 Velocity() const { return _velocity; }
     void StopMovement();
+    bool IsDragged() const { return _draggingPointer.has_value(); }
 
     void OnPotentialDrag(PointerEvent& event) override;
     void OnBeginDrag(PointerEvent& event) override;
