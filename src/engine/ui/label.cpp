@@ -72,7 +72,7 @@ TextFit Label::FitInto(Vector2 area) const {
             .MinSize = std::min(_minSize.value_or(_size / 2), _size),
             .LineSpacing = _lineSpacing,
             .Wrap = _wrap,
-            .ExtraWidth = 2 * _outline};
+            .ExtraWidth = 2 * Rim()};
 }
 
 const TextBlock& Label::Block() const {
@@ -89,7 +89,7 @@ float Label::PreferredLength(int axis) const {
         return 0;
     }
     if (axis == Horizontal) {
-        return std::ceil((WidestOf(Shaped().Fit(FitInto(Vector2(0))).Lines) + 2 * _outline) * _size);
+        return std::ceil((WidestOf(Shaped().Fit(FitInto(Vector2(0))).Lines) + 2 * Rim()) * _size);
     }
     const TextBlock block = Shaped().Fit(FitInto({GetRectTransform().Size().x, 0}));
     return std::ceil(static_cast<float>(block.Lines.size()) * _lineSpacing * block.Size);
@@ -103,26 +103,26 @@ void Label::Paint(CanvasPainter& painter) const {
     const Color rim = _outlineColor.WithAlpha(_outlineColor.A * Alpha() * Alpha());
     painter.SetGradientApplied(false);
     if (_shadow > 0) {
-        PaintGlyphs(painter, {0, -_shadow}, _outline, rim);
+        PaintGlyphs(painter, {0, -_shadow}, Rim(), rim);
     }
     if (_outline > 0) {
-        PaintGlyphs(painter, Vector2(0), _outline, rim);
+        PaintGlyphs(painter, Vector2(0), Rim(), rim);
     }
     painter.SetGradientApplied(true);
-    PaintGlyphs(painter, Vector2(0), 0, std::nullopt);
+    PaintGlyphs(painter, Vector2(0), _weight, std::nullopt);
 }
 
 Vector2 Label::LineOrigin(int line) const {
     const TextBlock& block = Block();
     const Rect& area = GetRectTransform().LocalRect();
     const float lineHeight = _lineSpacing * block.Size;
-    const Vector2 size((block.Lines.at(line).Width + 2 * _outline) * block.Size,
+    const Vector2 size((block.Lines.at(line).Width + 2 * Rim()) * block.Size,
                        static_cast<float>(block.Lines.size()) * lineHeight);
     const Vector2 corner = area.Min + (area.Size - size) * _align.Share;
     // Capitals stand in the middle of their line.
     const float belowTop =
         (static_cast<float>(line) + 0.5f) * lineHeight + Shaped().GetFont().CapHeight() * block.Size / 2;
-    return corner + Vector2(_outline * block.Size, size.y - belowTop);
+    return corner + Vector2(Rim() * block.Size, size.y - belowTop);
 }
 
 void Label::PaintGlyphs(CanvasPainter& painter, Vector2 offset, float growth, std::optional<Color> color) const {

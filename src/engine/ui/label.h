@@ -39,6 +39,8 @@ public:
 private:
     const ShapedText& Shaped() const;
     void TextChanged();
+    /// In ems, beyond the font's own edges.
+    float Rim() const { return _weight + _outline; }
     TextFit FitInto(Vector2 area) const;
     /// Where its baseline starts.
     Vector2 LineOrigin(int line) const;
@@ -54,7 +56,8 @@ private:
     Alignment _align;
     FontStyle _fontStyle = FontStyle::Normal;
     float _lineSpacing = 1.2f;
-    /// In ems, like the shadow's drop, so that both shrink with the text.
+    /// What thickens the strokes, the rim round them and the shadow's drop: in ems, so that they shrink with the text.
+    float _weight = 0;
     float _outline = 0;
     float _shadow = 0;
     Color _outlineColor{0, 0, 0, 1};
@@ -65,7 +68,7 @@ private:
     mutable Vector2 _blockArea{0};
 
     NERILO_FIELDS(Label, Graphic, _text, _font, _size, _minSize, _wrap, _richText, _align, _fontStyle, _lineSpacing,
-                  _outline, _shadow, _outlineColor)
+                  _weight, _outline, _shadow, _outlineColor)
 };
 
 } // namespace Engine
