@@ -1,16 +1,27 @@
 #include "engine/ui/text/font.h"
 
+#include "engine/ui/text/distance_field.h"
 #include "engine/ui/text/glyph_atlas.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
-#include FT_MODULE_H
 
 namespace Engine {
 namespace {
 
 constexpr int TexelsPerEm = 48;
+constexpr int ReachTexels = static_cast<int>(Font::FieldReach * TexelsPerEm);
+
+Bitmap WithMargin(const FT_Bitmap& glyph) {
+    const glm::ivec2 size(glyph.width, glyph.rows);
+    Bitmap padded(size.x + 2 * ReachTexels, size.y + 2 * ReachTexels, 1);
+    const std::uint8_t* source = glyph.buffer;
+    for (int row = 0; row < size.y; ++row, source += glyph.pitch) {
+        std::copy_n(source, size.x, padded.Pixel(ReachTexels, ReachTexels + row));
+    }
+    return padded;
+}
 
 } // namespace
 
@@ -38,9 +49,7 @@ std::shared_ptr<Font> Font::Load(const std::string& name) {
 }
 
 Font::Font(const std::filesystem::path& file) : _face(std::make_unique<Face>()), _atlas(GlyphAtlas::Shared()) {
-    const auto spread = static_cast<FT_Int>(FieldReach * TexelsPerEm);
-    if (FT_Init_FreeType(&_face->Library) != 0 || FT_Property_Set(_face->Library, "bsdf", "spread", &spread) != 0 ||
-        FT_New_Face(_face->Library, file.c_str(), 0, &_face->Data) != 0 ||
+    if (FT_Init_FreeType(&_face->Library) != 0 || FT_New_Face(_face->Library, file.c_str(), 0, &_face->Data) != 0 ||
         FT_Set_Pixel_Sizes(_face->Data, 0, TexelsPerEm) != 0 || FT_Load_Char(_face->Data, 'H', FT_LOAD_NO_SCALE) != 0) {
         throw ContentException("{}: not a usable font", file.string());
     }
@@ -68,15 +77,15 @@ const GlyphImage& Font::ImageOf(char32_t character) const {
 }
 
 GlyphImage Font::Render(char32_t character) const {
-    // The field is made from the rendered glyph: made from the outline, it breaks where contours overlap.
     FT_GlyphSlot glyph = _face->Data->glyph;
-    if (FT_Load_Char(_face->Data, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 || glyph->bitmap.rows == 0 ||
-        FT_Render_Glyph(glyph, FT_RENDER_MODE_SDF) != 0) {
+    if (FT_Load_Char(_face->Data, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        glyph->bitmap.rows == 0) {
         return {};
     }
-    const glm::ivec2 size(glyph->bitmap.width, glyph->bitmap.rows);
-    const glm::ivec2 place = _atlas->Add(glyph->bitmap.buffer, size, glyph->bitmap.pitch);
-    const Vector2 bottomLeft(glyph->bitmap_left, glyph->bitmap_top - size.y);
+    const Bitmap field = MakeDistanceField(WithMargin(glyph->bitmap), ReachTexels);
+    const glm::ivec2 size(field.Width, field.Height);
+    const glm::ivec2 place = _atlas->Add(field);
+    const Vector2 bottomLeft(glyph->bitmap_left - ReachTexels, glyph->bitmap_top + ReachTexels - size.y);
     return {{bottomLeft / float{TexelsPerEm}, Vector2(size) / float{TexelsPerEm}},
             {Vector2(place.x, place.y + size.y), Vector2(size.x, -size.y)}};
 }

@@ -20,7 +20,8 @@ std::shared_ptr<GlyphAtlas> GlyphAtlas::Shared() {
 
 GlyphAtlas::GlyphAtlas() : _texture(Bitmap(Width, FirstHeight, 1)) {}
 
-glm::ivec2 GlyphAtlas::Add(const std::uint8_t* pixels, glm::ivec2 size, int pitch) {
+glm::ivec2 GlyphAtlas::Add(const Bitmap& glyph) {
+    const glm::ivec2 size(glyph.Width, glyph.Height);
     if (_cursor.x + size.x > Width) {
         _cursor = {0, _cursor.y + std::exchange(_rowHeight, 0) + Gap};
     }
@@ -30,8 +31,8 @@ glm::ivec2 GlyphAtlas::Add(const std::uint8_t* pixels, glm::ivec2 size, int pitc
         bitmap.Bytes.resize(bitmap.Bytes.size() * 2);
     }
     const glm::ivec2 place = _cursor;
-    for (int row = 0; row < size.y; ++row, pixels += pitch) {
-        std::copy_n(pixels, std::min(size.x, Width), bitmap.Pixel(place.x, place.y + row));
+    for (int row = 0; row < size.y; ++row) {
+        std::copy_n(glyph.Pixel(0, row), std::min(size.x, Width), bitmap.Pixel(place.x, place.y + row));
     }
     _cursor.x += size.x + Gap;
     _rowHeight = std::max(_rowHeight, size.y);

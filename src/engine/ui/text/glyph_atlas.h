@@ -14,7 +14,7 @@ public:
     GlyphAtlas();
 
     /// Copies a single-channel picture in, and gives the place of its top left texel.
-    glm::ivec2 Add(const std::uint8_t* pixels, glm::ivec2 size, int pitch);
+    glm::ivec2 Add(const Bitmap& glyph);
     const Texture& Pixels() const { return _texture; }
 
 private:
