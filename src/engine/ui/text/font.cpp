@@ -10,6 +10,8 @@
 namespace Engine {
 namespace {
 
+/// In ems. Outlines would close a narrower gap between words.
+constexpr float NarrowestBlank = 0.28f;
 constexpr int TexelsPerEm = 48;
 constexpr int ReachTexels = static_cast<int>(Font::FieldReach * TexelsPerEm);
 
@@ -63,7 +65,7 @@ float Font::Advance(char32_t character) const {
     if (isNew) {
         FT_Fixed advance = 0;
         FT_Get_Advance(_face->Data, FT_Get_Char_Index(_face->Data, character), FT_LOAD_NO_SCALE, &advance);
-        entry->second = _face->ToEms(advance);
+        entry->second = std::max(_face->ToEms(advance), character == ' ' ? NarrowestBlank : 0);
     }
     return entry->second;
 }
