@@ -39,6 +39,9 @@ protected:
         Test.Step();
     }
 
+    // Before the engine, whose teardown releases the pointers that are still down.
+    std::string Heard;
+    PointerEvent Last;
     Testing::TestEngine Test;
     Testing::TestMouse Mouse{Test};
     Object& Screen = Test.Instantiate(R"({"RectTransform": {}, "Canvas": {}, "EventSystem": {},
@@ -46,8 +49,6 @@ protected:
             {"name": "surface", "HitArea": {}, "InputReceiver": {}},
             {"name": "button", "RectTransform": {"size": 100}, "HitArea": {}, "InputReceiver": {}}]})");
     SmartMultitouchInputModule& Module = Screen.GetComponent<SmartMultitouchInputModule>();
-    std::string Heard;
-    PointerEvent Last;
 };
 
 TEST_F(InputModuleTest, ASecondFingerReachesOnlyWhatTheFirstHitAndAThirdNothing) {
