@@ -48,7 +48,8 @@ TEST(UiDrawingTest, ClipsFillsFadesAndGreys) {
 TEST(UiDrawingTest, TextHasItsOutlineColoursAndVisibleCount) {
     Testing::TestEngine test;
     auto& label = test.Instantiate(R"({"RectTransform": {}, "Canvas": {}, "Label": {"size": 100, "color": "#FF0000",
-        "text": "Ж<color=#00FF00>Ж</color>", "outline": 0.1, "outlineColor": "#0000FF"}})").GetComponent<Label>();
+        "text": "Ж<color=#00FF00>Ж</color>", "outline": 0.1, "outlineColor": "#0000FF"}})")
+                      .GetComponent<Label>();
     const Bitmap whole = Graphics::CaptureScreenshot();
     const int red = CountPixels(whole, {255, 0, 0});
     EXPECT_GT(red, 1000);

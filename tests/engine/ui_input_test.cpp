@@ -117,7 +117,8 @@ TEST_F(UiInputTest, ADropdownOpensAboveAllAndClosesOnAnyClick) {
         "Dropdown": {"item": "GalleryRow", "options": ["English", "Русский"]}, "children": [
             {"name": "Caption", "Label": {}},
             {"name": "List", "RectTransform": {"anchor": "fill-bottom", "pivot": "top"}, "Column": {},
-             "ContentFitter": {"height": true}}]})", &Gallery);
+             "ContentFitter": {"height": true}}]})",
+                                   &Gallery);
     std::vector<int> chosen;
     box.GetComponent<Dropdown>().OnValueChanged.Subscribe([&](int index) { chosen.push_back(index); });
     Object& list = *box.Find("List");
@@ -136,7 +137,8 @@ TEST_F(UiInputTest, ADropdownOpensAboveAllAndClosesOnAnyClick) {
 TEST_F(UiInputTest, AFieldTakesKeysInOrderWhileSelected) {
     Object& form = Test.Instantiate(R"({"RectTransform": {}, "Row": {}, "children": [
         {"LayoutElement": {"grow": 1}, "HitArea": {}, "InputField": {}, "children": [{"name": "Label", "Label": {}}]},
-        {"LayoutElement": {"grow": 1}, "HitArea": {}, "Toggle": {}, "children": [{"name": "Checkmark"}]}]})", &Gallery);
+        {"LayoutElement": {"grow": 1}, "HitArea": {}, "Toggle": {}, "children": [{"name": "Checkmark"}]}]})",
+                                    &Gallery);
     Mouse.Click(form.Child(0));
     Input::PostText("ёж");
     Input::PostKey(Key::Backspace, true);

@@ -27,7 +27,8 @@ protected:
 
     Testing::TestEngine Test;
     Testing::TestMouse Mouse{Test};
-    Object& Screen = Test.Instantiate(R"({"RectTransform": {}, "Canvas": {}, "EventSystem": {}, "PointerInputModule": {}})");
+    Object& Screen =
+        Test.Instantiate(R"({"RectTransform": {}, "Canvas": {}, "EventSystem": {}, "PointerInputModule": {}})");
 };
 
 TEST_F(UiComponentsTest, ADraggableItemLeavesTheOtherAxisToItsList) {
@@ -48,7 +49,8 @@ TEST_F(UiComponentsTest, ADraggableItemLeavesTheOtherAxisToItsList) {
 }
 
 TEST_F(UiComponentsTest, ASnappingListSettlesOnTheNearestElement) {
-    Object& list = Show(R"({"RectTransform": {}, "SnapScrollRect": {"horizontal": true, "vertical": false}, "children": [
+    Object& list =
+        Show(R"({"RectTransform": {}, "SnapScrollRect": {"horizontal": true, "vertical": false}, "children": [
         {"name": "Content", "RectTransform": {"anchor": "left", "pivot": "top-left", "size": [1620, 100]},
          "Grid": {"cellSize": [540, 100]}, "children": [{}, {}, {}]}]})");
     std::vector<int> changes;
@@ -60,7 +62,8 @@ TEST_F(UiComponentsTest, ASnappingListSettlesOnTheNearestElement) {
 }
 
 TEST_F(UiComponentsTest, GreyIsOpaqueAndWorksBeforeTheFirstShowing) {
-    Object& icon = Show(R"({"RectTransform": {}, "active": false, "ImageGrayscaleEffect": {}, "Image": {"color": "#FF0000/0.5"}})");
+    Object& icon = Show(
+        R"({"RectTransform": {}, "active": false, "ImageGrayscaleEffect": {}, "Image": {"color": "#FF0000/0.5"}})");
     icon.GetComponent<GrayscaleEffectBase>().SetEffect(true);
     icon.SetActive(true);
     EXPECT_EQ(icon.GetComponent<Image>().GetColor(), (Color{1 / 3.0f, 1 / 3.0f, 1 / 3.0f, 1}));

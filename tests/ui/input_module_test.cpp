@@ -73,11 +73,11 @@ TEST_F(InputModuleTest, CountsTapsButNotDrags) {
     EXPECT_EQ(Module.ClickCountCurrentFrame(), 1);
     EXPECT_EQ(SmartMultitouchInputModule::TouchCount(), 0);
     Mouse.Press(OnButton);
-    EXPECT_EQ(Last.ClickCount, 2);
     EXPECT_EQ(Module.ClickCountCurrentFrame(), 0);
     EXPECT_EQ(SmartMultitouchInputModule::TouchCount(), 1);
     Mouse.MoveBy({30, 0});
     Mouse.Release();
+    EXPECT_EQ(Last.ClickCount, 2);
     EXPECT_EQ(Module.ClickCountCurrentFrame(), 0);
 }
 
@@ -105,7 +105,8 @@ TEST_F(InputModuleTest, ResetTouchesClicksOnceEvenFromInsideTheClick) {
 
 TEST_F(InputModuleTest, AHeldArrowKeyRepeatsAfterADelay) {
     Object& slider = Test.Instantiate(R"({"RectTransform": {}, "Slider": {},
-        "children": [{"name": "Fill", "Image": {}}, {"name": "Handle"}]})", &Screen);
+        "children": [{"name": "Fill", "Image": {}}, {"name": "Handle"}]})",
+                                      &Screen);
     Test.Wait(1);
     EventSystem::Current()->SetSelected(&slider);
     Input::PostKey(Key::Right, true);
