@@ -74,7 +74,9 @@ public:
 
     std::size_t erase(const Key& key) { return _entries.remove_if(HasKey(key)); }
 
-    bool operator==(const OrderedMap&) const = default;
+    // Not defaulted, which would inspect `Value` at once. For a struct nested in the unfinished class that holds the
+    // map, clang 19 then silently drops all code that uses the struct's initialised fields.
+    bool operator==(const OrderedMap& other) const { return _entries == other._entries; }
 
 private:
     static auto HasKey(const auto& key) {

@@ -55,8 +55,8 @@ public:
     void Clear() { _stored = 0; }
 
     /// The resource and the amount that moved, which can be 0.
-    Core::GameEvent<std::string, double> OnIngredientResourceAdded;
-    Core::GameEvent<std::string, double> OnIngredientResourceRemoved;
+    Core::GameEvent<const std::string&, double> OnIngredientResourceAdded;
+    Core::GameEvent<const std::string&, double> OnIngredientResourceRemoved;
 
 private:
     std::string _resourceId;

@@ -58,8 +58,10 @@ public:
 
     Core::GameEvent<Stat> OnStatUpgraded;
     Core::GameEvent<>& OnAccumulatedResourcesChanged() { return _storage.OnValueChanged; }
-    Core::GameEvent<std::string, double>& OnIngredientResourceAdded() { return _storage.OnIngredientResourceAdded; }
-    Core::GameEvent<std::string, double>& OnIngredientRemoved() { return _storage.OnIngredientResourceRemoved; }
+    Core::GameEvent<const std::string&, double>& OnIngredientResourceAdded() {
+        return _storage.OnIngredientResourceAdded;
+    }
+    Core::GameEvent<const std::string&, double>& OnIngredientRemoved() { return _storage.OnIngredientResourceRemoved; }
 
 private:
     /// The levels between which an upgrade bar runs.

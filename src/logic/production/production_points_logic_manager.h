@@ -65,10 +65,10 @@ public:
     const std::string& GetProductionPointIdWithResource(const std::string& resourceId) const;
     bool CheckIsProductionPointWithResourceUnlocked(const std::string& resourceId) const;
 
-    Core::GameEvent<std::string> OnProductionPointUnlocked;
-    Core::GameEvent<std::string, Definitions::ProductionPointStat> OnProductionPointStatUpgraded;
+    Core::GameEvent<const std::string&> OnProductionPointUnlocked;
+    Core::GameEvent<const std::string&, Definitions::ProductionPointStat> OnProductionPointStatUpgraded;
     /// The point, the resource and the amount that went into the storage.
-    Core::GameEvent<std::string, std::string, double> OnIngredientResourceMined;
+    Core::GameEvent<const std::string&, const std::string&, double> OnIngredientResourceMined;
 
 private:
     void CreatePointLogic(const std::string& id);

@@ -73,7 +73,7 @@ public:
     /// Counts a yield toward the unlock, if it is wanted. It is not taken from anywhere.
     void HandleProductionResourceMined(const std::string& ingredientResourceId, double value);
 
-    Core::GameEvent<std::string> OnRecipeUnlocked;
+    Core::GameEvent<const std::string&> OnRecipeUnlocked;
     Core::GameEvent<> OnAccumulatedIngredientsForUnlockChanged;
 
 private:

@@ -33,7 +33,7 @@ public:
     bool IsAnyRecipeReadyForUnlock() const;
     void CheatUnlockAllRecipes();
 
-    Core::GameEvent<std::string> OnRecipeUnlocked;
+    Core::GameEvent<const std::string&> OnRecipeUnlocked;
 
 private:
     void HandleResourceMined(const std::string& pointId, const std::string& resourceId, double value);

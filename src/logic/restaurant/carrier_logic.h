@@ -38,7 +38,7 @@ public:
     /// Also at each retry of a waiting state.
     Core::GameEvent<FeaturesData::CarrierState> OnStateChanged;
     /// With what went into the fridge, which can be 0.
-    Core::GameEvent<IngredientResourceInfo> OnIngredientResourceUnloaded;
+    Core::GameEvent<const IngredientResourceInfo&> OnIngredientResourceUnloaded;
     Core::GameEvent<> OnCarrierLevelUp;
 
 private:

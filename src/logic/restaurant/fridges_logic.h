@@ -48,7 +48,7 @@ public:
     /// Moves into the hands what they still lack for the dish, as far as it is there. True when nothing lacks now.
     bool TryWithdrawIngredients(const Definitions::RecipeDef& recipe, IngredientsContainerMultiLogic& hands);
 
-    Core::GameEvent<std::string> OnFridgeSlotLevelUp;
+    Core::GameEvent<const std::string&> OnFridgeSlotLevelUp;
     Core::GameEvent<> OnFridgeSlotsValueChanged;
 
 private:

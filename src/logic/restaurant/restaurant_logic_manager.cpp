@@ -33,6 +33,10 @@ void RestaurantLogicManager::Init() {
     _carriers = std::make_unique<CarriersLogic>(def.Carriers, data, _level.Def->LevelMap.CarrierPathLength, *_fridges);
 
     ConnectParts();
+    // A save made while a bill was being paid has the visitor leaving and the table not yet free.
+    for (const auto& [orderId, order] : data.Orders) {
+        HandleOrderStateChanged(orderId, order.State);
+    }
     _processes->RegisterCoroutine(UpdateLogic());
 }
 

@@ -75,9 +75,12 @@ void RestaurantOrdersLogic::SetMasterpieceMultiplier(int orderId, float multipli
 }
 
 void RestaurantOrdersLogic::ProcessEatFinish(int orderId) {
+    // Paying can complete a quest, which saves. Saved still eating, the visitor would pay again after a restart.
+    auto& order = _data.Orders.at(orderId);
+    order.State = State::VisitorLeaving;
+
     const bool tips = GetOrderWaitingTime01(orderId) > 0;
-    const double bill =
-        _restaurant.ApplyRewardForOrder(GetOrderData(orderId), tips ? _def.Visitors.OrderBonusPriceMultiplier : 1);
+    const double bill = _restaurant.ApplyRewardForOrder(order, tips ? _def.Visitors.OrderBonusPriceMultiplier : 1);
     OnOrderBillPaid.Invoke(orderId, bill, tips);
     SetStateInner(orderId, State::VisitorLeaving);
     RecalculateIncomePerMinute(bill);

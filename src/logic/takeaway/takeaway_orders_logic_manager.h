@@ -58,7 +58,7 @@ public:
     Core::GameEvent<> OnOrderRewardTaken;
     Core::GameEvent<> OnOrderCanceled;
     Core::GameEvent<> OnOrderProgressChanged;
-    Core::GameEvent<std::string, double> OnCurrencyGetForOrder;
+    Core::GameEvent<const std::string&, double> OnCurrencyGetForOrder;
 
 private:
     FeaturesData::OrdersData& Data() const { return _level.Data->Orders; }

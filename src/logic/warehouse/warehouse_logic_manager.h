@@ -46,7 +46,7 @@ public:
     Engine::Routine DebugFillIngredients();
 
     /// The resource and the signed change.
-    Core::GameEvent<IngredientResourceInfo> OnSlotStoredValueChanged;
+    Core::GameEvent<const IngredientResourceInfo&> OnSlotStoredValueChanged;
     /// Never raised: the warehouse has no levels yet.
     Core::GameEvent<> OnLevelUpgraded;
 
