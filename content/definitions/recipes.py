@@ -39,20 +39,20 @@ _MENU = {
     "Shrimp": _dish("Shrimp", dict(Shrimp=20),
                     price=320, seconds=4.5, level=2, unlock=60_000, practice=15),
     "ShrimpSushi": _dish("ShrimpSushi", dict(Shrimp=22, Rice=24),
-                         price=540, seconds=5, level=2, unlock=300_000, practice=80, after="Shrimp"),
+                         price=540, seconds=5, level=2, unlock=300_000, practice=40, after="Shrimp"),
     "ShrimpRoll": _dish("ShrimpRoll", dict(Shrimp=26, Rice=28, Nori=30),
-                        price=900, seconds=5.5, level=2, unlock=1_200_000, practice=150, after="ShrimpSushi"),
+                        price=900, seconds=5.5, level=2, unlock=1_200_000, practice=80, after="ShrimpSushi"),
     "Lunch_03": _dish("Lunch_03", dict(Salmon=50, Shrimp=36, Rice=34),
-                      price=1_500, seconds=6, level=2, unlock=4_000_000, practice=200, after="ShrimpRoll"),
+                      price=1_500, seconds=6, level=2, unlock=3_000_000, practice=80, after="ShrimpRoll"),
 
     "UnagiSushi": _dish("UnagiSushi", dict(Eel=50, Rice=50),
-                        price=2_400, seconds=5, level=3, unlock=6_000_000, practice=40),
+                        price=2_400, seconds=5, level=3, unlock=4_000_000, practice=40),
     "Lunch_04": _dish("Lunch_04", dict(Eel=60, Salmon=70, Nori=50),
-                      price=4_000, seconds=6, level=3, unlock=30_000_000, practice=150, after="UnagiSushi"),
+                      price=4_000, seconds=6, level=3, unlock=20_000_000, practice=100, after="UnagiSushi"),
     "Lunch_05": _dish("Lunch_05", dict(Eel=80, Shrimp=80, Rice=60, Nori=50),
-                      price=6_800, seconds=6.5, level=3, unlock=120_000_000, practice=250, after="Lunch_04"),
+                      price=6_800, seconds=6.5, level=3, unlock=80_000_000, practice=160, after="Lunch_04"),
     "Set_01": _dish("Set_01", dict(Salmon=100, Eel=90, Shrimp=90, Rice=80, Nori=70),
-                    price=12_000, seconds=7, level=3, unlock=450_000_000, practice=350, after="Lunch_05"),
+                    price=12_000, seconds=7, level=3, unlock=350_000_000, practice=250, after="Lunch_05"),
 }
 # fmt: on
 

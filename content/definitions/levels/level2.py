@@ -12,14 +12,14 @@ from .common import global_level
 
 # fmt: off
 _STATIONS = dict(
-    cooks=stations.cooks(unlock=[FREE, 4_000, 45_000, 400_000, 2_500_000], levels=80,
+    cooks=stations.cooks(unlock=[FREE, 1_000, 25_000, 400_000, 2_500_000], levels=80,
                          prices=Prices(30, 1.15), markup=1.4, dish_price=Ramp(1, 120, jump=1.2)),
-    carriers=stations.carriers(unlock=[FREE, 8_000, 150_000, 1_500_000], levels=50, prices=Prices(60, 1.15),
+    carriers=stations.carriers(unlock=[FREE, 4_000, 100_000, 1_500_000], levels=50, prices=Prices(60, 1.15),
                                markup=3, speed=Ramp(1.6, 3.2), capacity=Ramp(5, 80, jump=1.15)),
     fridges=stations.fridges(levels=50, capacity=Ramp(15, 340, jump=1.15),
                              prices={SALMON: Prices(60, 1.15), RICE: Prices(100, 1.15), NORI: Prices(150, 1.15),
                                      SHRIMP: Prices(600, 1.15)}),
-    ships=stations.ships(unlock=[FREE, 15_000, 600_000], levels=50, prices=Prices(80, 1.15), markup=4,
+    ships=stations.ships(unlock=[FREE, 10_000, 600_000], levels=50, prices=Prices(80, 1.15), markup=4,
                          speed=Ramp(2.2, 4.5), capacity=Ramp(6, 100, jump=1.15)),
     trucks=stations.trucks(unlock=[FREE, 80_000, 2_000_000], levels=50, prices=Prices(120, 1.15), markup=4,
                            speed=Ramp(2.2, 4.5), capacity=Ramp(5, 60, jump=1.15)),
@@ -27,18 +27,18 @@ _STATIONS = dict(
 
 _ISLANDS = [
     island(SALMON, unlock=FREE, prices=Prices(50, 1.15), base_yield=3, yield_steps=[1, 2, 3, 4, 5]),
-    island(RICE, after=SALMON, unlock=400, prices=Prices(100, 1.15), base_yield=4, yield_steps=[1, 2, 3, 4, 5]),
-    island(NORI, after=RICE, unlock=2_500, prices=Prices(200, 1.15), base_yield=4, yield_steps=[1, 2, 3, 4, 5]),
-    island(SHRIMP, after=NORI, unlock=70_000, prices=Prices(3_000, 1.15), base_yield=8, yield_steps=[1, 2, 3, 4]),
+    island(RICE, after=SALMON, unlock=250, prices=Prices(100, 1.15), base_yield=4, yield_steps=[1, 2, 3, 4, 5]),
+    island(NORI, after=RICE, unlock=1_500, prices=Prices(200, 1.15), base_yield=4, yield_steps=[1, 2, 3, 4, 5]),
+    island(SHRIMP, after=NORI, unlock=50_000, prices=Prices(3_000, 1.15), base_yield=8, yield_steps=[1, 2, 3, 4]),
 ]
 
 _RANKS = [
     Rank(12, 3, rewards=[box("Small", 2)], quests=[
-        to.cook_level(1, 5), to.serve(10), to.island_upgrades(SALMON, 4), to.open_island(RICE),
+        to.cook_level(1, 5), to.serve(6), to.island_upgrades(SALMON, 4), to.open_island(RICE),
         (to.takeaways(1), gems(5))]),
     Rank(15, 4, rewards=[cards(RICE, 5), tokens(50)], quests=[
         to.carrier_level(1, 6), to.vehicle_level(SHIP, 1, 5), to.vehicle_level(TRUCK, 1, 5),
-        to.cook_level(1, 12), to.open_island(NORI), (to.hire_cook(2), gems(5))]),
+        to.cook_level(1, 12), (to.hire_cook(2), gems(5)), to.open_island(NORI)]),
     Rank(18, 4, rewards=[box("Small", 2), cards(CHEF, 3)], quests=[
         (to.manager_level(RICE, 2), tokens(20)), to.fridge_level(RICE, 10), to.island_level(RICE, YIELD, 11),
         to.hire_carrier(2), to.cook_level(2, 20), to.buy_vehicle(SHIP, 2), to.serve(50)]),
@@ -54,15 +54,15 @@ _RANKS = [
         to.island_level(SALMON, CYCLE, 30), to.earn_income(4), to.buy_vehicle(SHIP, 3)]),
     Rank(34, 6, rewards=[box("Small", 2), cards(SHRIMP, 5)], quests=[
         to.cook_level(4, 50), (to.takeaways(2), tokens(50)), to.island_level(SHRIMP, STORAGE, 21),
-        to.harvest(SHRIMP, 3_000), (to.learn("ShrimpRoll"), gems(10)), to.hire_carrier(4)]),
+        to.harvest(SHRIMP, 2_000), (to.learn("ShrimpRoll"), gems(10)), to.hire_carrier(4)]),
     Rank(38, 7, rewards=[box("Large", 2), gems(25)], quests=[
         (to.manager_level(SHRIMP, 3), gems(10)), to.fridge_level(SALMON, 40), to.buy_vehicle(TRUCK, 3),
         to.hire_cook(5), to.serve(200), to.cook_level(1, 60)]),
     Rank(44, 8, quests=[
         to.cook_level(5, 55), (to.manager_level(CO_CHEF, 3), gems(10)), (to.learn("Lunch_03"), box("Small", 2)),
-        (to.own(10_000_000), gems(20))]),
+        (to.own(8_000_000), gems(20))]),
 ]
 
-TABLE = global_level(2, unlock=100_000, starting_coins=150, stations=_STATIONS, islands=_ISLANDS, ranks=_RANKS,
+TABLE = global_level(2, unlock=100_000, starting_coins=500, stations=_STATIONS, islands=_ISLANDS, ranks=_RANKS,
                      usual_prize=income(0.5), daily=dict(visitors=300, harvested=5_000, earned=1_000_000))
 # fmt: on
