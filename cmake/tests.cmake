@@ -46,7 +46,8 @@ endforeach()
 
 nerilo_find_sources(benchmarks bench)
 if(benchmarks)
-    nerilo_program(benchmarks LAYER logic FOLDERS bench USES benchmark::benchmark_main)
+    nerilo_program(benchmarks LAYER logic FOLDERS bench SOURCES tests/logic/headless_level.cpp
+                   USES benchmark::benchmark_main)
     target_include_directories(benchmarks PRIVATE tests)
 endif()
 
