@@ -16,11 +16,11 @@ void SubscribeAggregator::AddSubscription(const void* notifyContainer, std::func
 }
 
 void SubscribeAggregator::RemoveSubscription(const void* notifyContainer, const HandlerId& handler) {
-    const auto matching = std::ranges::stable_partition(_subscriptions, [&](const Entry& entry) {
-        return entry.Notifier != notifyContainer || !entry.Handler.Matches(handler);
-    });
-    std::vector<Entry> removed(std::move_iterator(matching.begin()), std::move_iterator(matching.end()));
-    _subscriptions.erase(matching.begin(), matching.end());
+    std::vector<Entry> removed;
+    for (Entry& entry : std::exchange(_subscriptions, {})) {
+        const bool matches = entry.Notifier == notifyContainer && entry.Handler.Matches(handler);
+        (matches ? removed : _subscriptions).push_back(std::move(entry));
+    }
     Undo(std::move(removed));
 }
 
