@@ -51,7 +51,6 @@ private:
     void HandlePurchasePointerUp();
     Engine::Routine AutoPurchase();
     void StopAutoPurchase();
-    void Purchase() const;
 
     ButtonConfig& ClearedConfig();
     void ReplaceButtonBy(Engine::Object& mark);

@@ -27,6 +27,8 @@ private:
     Engine::Handle<Engine::RectTransform> _wrapTarget;
     Engine::Handle<Engine::Object> _wrapParent;
     WindowConfig _config;
+    /// The template's size, which the next use starts from.
+    std::optional<Engine::Vector2> _sizeToRestore;
 
     NERILO_FIELDS(WidgetWindow, WidgetGameBase, _pivotButtonClose, _containerHeaderImage, _containerHeader,
                   _containerInner)

@@ -1,0 +1,25 @@
+#include "ui/dialogs/dialog_base.h"
+
+#include "ui/framework/view_support.h"
+#include "ui/kit/widget_button.h"
+#include "ui/kit/widget_window.h"
+
+namespace Ui {
+
+WindowConfig DialogBase::GetCloseableConfig() {
+    return WindowConfig().SetCloseClick([this] { HandleCloseClicked(); });
+}
+
+WindowConfig DialogBase::GetNotCloseableConfig() {
+    return {};
+}
+
+void DialogBase::WrapWindow(const WindowConfig& windowConfig) {
+    _wrapWindow = _viewBuilder->CreateWindowModal(this, GetTransform(), _container, windowConfig);
+}
+
+void DialogBase::SetDialogCloseButton(WidgetButton& closeButton) {
+    closeButton.SetConfig(closeButton.Config().SetActiveClick([this] { HandleCloseClicked(); }));
+}
+
+} // namespace Ui

@@ -1,0 +1,27 @@
+#include "ui/screens/system/dialog_system_error.h"
+
+#include "engine/ui/label.h"
+#include "ui/framework/view_support.h"
+#include "ui/kit/widget_button.h"
+#include "ui/kit/window_config.h"
+
+namespace Ui {
+namespace {
+
+constexpr Engine::Vector2 ButtonSize{350, 98};
+
+} // namespace
+
+NERILO_REGISTER_COMPONENT(DialogSystemError)
+
+void DialogSystemError::BuildView(std::string title, std::string message, std::string buttonText,
+                                  std::function<void()> callback) {
+    // The message first, since the window takes its size from it.
+    _labelMessage->SetText(std::move(message));
+    WrapWindow(GetNotCloseableConfig().TuneForPopup().SetText(std::move(title)));
+    _viewBuilder->CreateButton(
+        this, *_pivotButton,
+        ButtonConfig::CreateGreen().SetSize(ButtonSize).SetText(std::move(buttonText)).SetActiveClick(std::move(callback)));
+}
+
+} // namespace Ui
