@@ -31,7 +31,8 @@ ButtonConfig& ButtonConfig::SetPrice(ButtonPriceInfo price, Placement placement)
     return *this;
 }
 
-ButtonConfig& ButtonConfig::SetPrice(ButtonPriceInfo price, bool priceAutoInteractable, bool markerAutoInteractable, Placement placement) {
+ButtonConfig& ButtonConfig::SetPrice(ButtonPriceInfo price, bool priceAutoInteractable, bool markerAutoInteractable,
+                                     Placement placement) {
     Content(placement).Price = std::move(price);
     PriceAutoInteractable = priceAutoInteractable;
     MarkerAutoInteractable = markerAutoInteractable;

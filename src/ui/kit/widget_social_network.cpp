@@ -20,9 +20,11 @@ void WidgetSocialNetwork::BuildView(std::string socialNetworkIcon, std::function
             CallIfSet(onClick);
         }
     };
-    _viewBuilder->CreateButton(
-        this, *_pivotButton,
-        ButtonConfig::CreateNoBackground().SetSize(ButtonSize).SetImage(std::move(socialNetworkIcon)).SetActiveClick(click));
+    _viewBuilder->CreateButton(this, *_pivotButton,
+                               ButtonConfig::CreateNoBackground()
+                                   .SetSize(ButtonSize)
+                                   .SetImage(std::move(socialNetworkIcon))
+                                   .SetActiveClick(click));
 }
 
 void WidgetSocialNetwork::SetConnected(bool connected) {

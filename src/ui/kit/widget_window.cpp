@@ -79,9 +79,9 @@ void WidgetWindow::BuildHeader() {
     _containerHeaderImage->SetActive(shown);
     _containerHeader->SetActive(shown);
     if (!_config.Label.empty()) {
-        _viewBuilder->CreatePartTextHeader(this, _containerHeader->GetTransform(),
-                                           _config.LocalizeLabel ? Localization->GetLabel(_config.Label) : _config.Label,
-                                           Engine::FontStyle::Normal);
+        _viewBuilder->CreatePartTextHeader(
+            this, _containerHeader->GetTransform(),
+            _config.LocalizeLabel ? Localization->GetLabel(_config.Label) : _config.Label, Engine::FontStyle::Normal);
     }
 }
 

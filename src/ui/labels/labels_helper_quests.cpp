@@ -19,7 +19,9 @@ struct QuestDescriptions {
 
     Text operator()(const EnterGameQuestTriggerDef&) const { return Label("Quest_EnterGame"); }
     Text operator()(const ServeClientsQuestTriggerDef&) const { return Label("Quest_ServeClients"); }
-    Text operator()(const CompleteTakeawayOrdersQuestTriggerDef&) const { return Label("Quest_CompleteTakeawayOrders"); }
+    Text operator()(const CompleteTakeawayOrdersQuestTriggerDef&) const {
+        return Label("Quest_CompleteTakeawayOrders");
+    }
     Text operator()(const UpgradeManagersQuestTriggerDef&) const { return Label("Quest_UpgradeManagers"); }
 
     Text operator()(const UnlockCookQuestTriggerDef& trigger) const {
@@ -76,7 +78,8 @@ struct QuestDescriptions {
         if (trigger.AnyProductionPoint) {
             return Named(key + "_Any", stat);
         }
-        return Localization.GetLabelFormat(key, Label(stat), Label(GetProductionPointNameKey(trigger.ProductionPointId)));
+        return Localization.GetLabelFormat(key, Label(stat),
+                                           Label(GetProductionPointNameKey(trigger.ProductionPointId)));
     }
 
     Text Label(std::string_view key) const { return Localization.GetLabel(key); }

@@ -1,6 +1,5 @@
 #include "ui/labels/roman_numerals.h"
 
-
 namespace Ui::RomanNumerals {
 
 std::string ToRomanNumber(int num) {

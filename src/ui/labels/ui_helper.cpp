@@ -89,7 +89,8 @@ std::vector<std::string> GetManagerBonusIconResource(const AppSystems::IGameStat
         Core::Overloaded{[](const ChefManagerBonusDef&) { return Icons{"Icon_Time_Procent", "Icon_Dish_Procent"}; },
                          [](const CoChefManagerBonusDef&) { return Icons{"Icon_Time_Arrow"}; },
                          [&](const ProductionPointManagerBonusDef& bonus) {
-                             const auto& point = defs.ProductionPoints.ProductionPoints.at(bonus.TargetProductionPointId);
+                             const auto& point =
+                                 defs.ProductionPoints.ProductionPoints.at(bonus.TargetProductionPointId);
                              return Icons{IngredientIcon(defs, point.ProductionResourceId), "Icon_Time_Arrow"};
                          }});
 }

@@ -19,9 +19,11 @@ void DialogSystemError::BuildView(std::string title, std::string message, std::s
     // The message first, since the window takes its size from it.
     _labelMessage->SetText(std::move(message));
     WrapWindow(GetNotCloseableConfig().TuneForPopup().SetText(std::move(title)));
-    _viewBuilder->CreateButton(
-        this, *_pivotButton,
-        ButtonConfig::CreateGreen().SetSize(ButtonSize).SetText(std::move(buttonText)).SetActiveClick(std::move(callback)));
+    _viewBuilder->CreateButton(this, *_pivotButton,
+                               ButtonConfig::CreateGreen()
+                                   .SetSize(ButtonSize)
+                                   .SetText(std::move(buttonText))
+                                   .SetActiveClick(std::move(callback)));
 }
 
 } // namespace Ui

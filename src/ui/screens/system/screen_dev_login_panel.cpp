@@ -34,7 +34,8 @@ void ScreenDevLoginPanel::BuildView(std::function<void(const AppSystems::LaunchS
     listener.ListenGameEvent(_buttonStartGame->OnClick, this, &ScreenDevLoginPanel::HandleStartClicked);
     listener.ListenGameEvent(_buttonClearPlayerState->OnClick, ClearPlayerState);
     listener.ListenGameEvent(_buttonClearAllPlayerPrefs->OnClick, ClearAllPlayerPrefs);
-    listener.ListenGameEvent(_toggleSkipTutorial->OnValueChanged, this, &ScreenDevLoginPanel::HandleSkipTutorialChanged);
+    listener.ListenGameEvent(_toggleSkipTutorial->OnValueChanged, this,
+                             &ScreenDevLoginPanel::HandleSkipTutorialChanged);
 }
 
 void ScreenDevLoginPanel::HandleSkipTutorialChanged(bool skip) {
