@@ -8,6 +8,7 @@
 #include "core/coroutines/coroutine_manager.h"
 #include "core/errors/error_handler.h"
 #include "core/errors/log_exception_processor.h"
+#include "core/helpers/system_info_utils.h"
 #include "core/pools/pool_manager.h"
 #include "core/preferences/player_prefs_wrapper.h"
 #include "core/purchases/purchases_manager.h"
@@ -93,6 +94,7 @@ void ApplicationManager::InitLogging() {
     _objects.Bind(*_objects.Own<std::shared_ptr<LoggingLevelSwitch>>(InitLogger(_settings.ApplicationSettings, build)));
     const Logger logger = Logger::For<ApplicationManager>();
     logger.Debug("\n{buildInfo}", build.ToString());
+    logger.Debug("\n{systemReport}", SystemInfoUtils::GetSystemReport());
 }
 
 void ApplicationManager::PreInit() {

@@ -5,6 +5,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 
@@ -60,6 +61,7 @@ void ServiceSheet::Close(bool confirmed) {
 }
 
 void ServiceSheet::OnCreated() {
+    GetObject().GetComponent<Engine::Canvas>().RaiseAboveAll();
     for (Engine::Label* label : GetObject().FindComponentsInChildren<Engine::Label>(true)) {
         label->SetText(Translate(label->Text()));
     }

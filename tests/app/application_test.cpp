@@ -19,6 +19,7 @@
 #include "support/log_recorder.h"
 #include "support/test_engine.h"
 
+#include "generated/resource_map.h"
 #include <gmock/gmock.h>
 
 namespace AppSystems {
@@ -186,6 +187,15 @@ TEST_F(ApplicationTest, AManagerThatCannotStartEndsTheProcess) {
     EXPECT_TRUE(_game->HasFailed());
     EXPECT_TRUE(_engine.Runtime().HasQuit());
     EXPECT_FALSE(DependencyScope::Game().TryResolve<GameContext>());
+}
+
+TEST_F(ApplicationTest, ABrokenSystemTemplateEndsTheProcess) {
+    _engine.AddContent("templates/" + Generated::ResourceMap::SystemUiPack.at(0) + ".json", "{");
+    Launch();
+    AwaitLog("App Destroyed");
+
+    EXPECT_EQ(_log.Count("The game cannot start"), 1);
+    EXPECT_TRUE(_game->HasFailed());
 }
 
 } // namespace

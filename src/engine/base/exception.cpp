@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 
 #include <array>
+#include <sstream>
 
 namespace Engine {
 namespace {
@@ -20,6 +21,24 @@ struct ThrowSite {
 // The newest throws of this thread, as a ring. An error is reported soon after it is thrown, so a few are enough.
 thread_local std::array<ThrowSite, 16> RecentThrows;
 thread_local std::size_t ThrowCount = 0;
+
+/// Leaves out the standard library's frames and the tails of long signatures, which would bury the rest.
+std::string Condense(const std::string& trace) {
+    constexpr std::size_t LongestFunction = 100;
+    std::string condensed;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("/include/c++/") != std::string::npos) {
+            continue;
+        }
+        if (const std::size_t place = std::min(line.rfind(" at "), line.rfind(" in "));
+            place != std::string::npos && place > LongestFunction) {
+            line.replace(LongestFunction, place - LongestFunction, "...");
+        }
+        condensed += line + '\n';
+    }
+    return condensed;
+}
 
 template <typename Describe>
 std::string DescribeError(const std::exception_ptr& error, std::string otherwise, Describe describe) {
@@ -60,7 +79,8 @@ std::string TraceOf(const std::exception_ptr& error) {
         for (std::size_t age = 1; age <= std::min(ThrowCount, RecentThrows.size()); ++age) {
             const ThrowSite& site = RecentThrows[(ThrowCount - age) % RecentThrows.size()];
             if (site.Error == dynamic_cast<const void*>(&caught)) {
-                return to_string(boost::stacktrace::stacktrace::from_dump(site.Frames.data(), sizeof site.Frames));
+                return Condense(
+                    to_string(boost::stacktrace::stacktrace::from_dump(site.Frames.data(), sizeof site.Frames)));
             }
         }
         return std::string();

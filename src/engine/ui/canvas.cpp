@@ -53,7 +53,7 @@ void Canvas::FitToScreen() {
 }
 
 void Canvas::RaiseAboveAll() {
-    _overrideSorting = true;
+    _overrideSorting = !IsRoot();
     _sortingOrder = Topmost;
 }
 
