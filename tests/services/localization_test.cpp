@@ -1,6 +1,4 @@
-#include "engine/scene/object.h"
 #include "engine/system/preferences.h"
-#include "engine/ui/label.h"
 #include "services/localization/localization_manager.h"
 #include "services/services_fixture.h"
 #include "support/scoped_variable.h"
@@ -33,10 +31,7 @@ TEST_F(LocalizationTest, TheErrorDialogsLabelsAreThereBeforeTheLanguagesTable) {
     _engine.AddContent("localization/RemoteDictionary_Russian.csv", "Key,Russian\nLeft,Осталось {0} ({1:0.#})");
     LocalizationManager localization;
     localization.InitManager();
-    Bind(localization);
-    const Engine::Object& button = _engine.Instantiate(
-        R"({"RectTransform": {}, "Label": {}, "LocalizationResolver": {"localizationKey": "System_Restart_Button"}})");
-    EXPECT_EQ(button.GetComponent<Engine::Label>().Text(), "Перезапустить");
+    EXPECT_EQ(localization.GetLabel("System_Restart_Button"), "Перезапустить");
     EXPECT_FALSE(localization.HasLabel("Left"));
 
     Await(localization.LoadAndReadDictionary());
