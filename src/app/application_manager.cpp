@@ -1,6 +1,7 @@
 #include "app/application_manager.h"
 
 #include "app/errors/unhandled_exception_manager.h"
+#include "app/errors/unknown_exception_processor.h"
 #include "app/game_process.h"
 #include "app/game_state/game_state_controller.h"
 #include "app/logging_setup.h"
@@ -57,6 +58,7 @@ using namespace Game::FeaturesLogic;
 using namespace Game::HardTutorials;
 
 constexpr int LogProcessorPriority = 1;
+constexpr int DialogProcessorPriority = 30;
 
 template <typename Service>
 Service& Get() {
@@ -166,7 +168,15 @@ void ApplicationManager::AddGameServices() {
 
 void ApplicationManager::PostInit() {
     Platform::ServiceSheet::SetLanguage(Get<LocalizationManager>().Language());
-    if (_launchApplication) {
+    Get<ErrorHandler>().RegisterProcessor(
+        std::make_shared<UnknownExceptionProcessor>(Get<Ui::ViewBuilderManager>(), Get<LocalizationManager>()),
+        DialogProcessorPriority);
+    if (!_launchApplication) {
+        return;
+    }
+    if (_settings.ApplicationSettings.ShowLoginPanel) {
+        Get<ScenesManager>().SwitchToDevLogin();
+    } else {
         Get<ScenesManager>().SwitchToReleaseGame();
     }
 }

@@ -9,6 +9,10 @@
 #include "engine/base/deferred_release.h"
 #include "engine/scene/template.h"
 #include "generated/resource_map.h"
+#include "ui/framework/ui_layers.h"
+#include "ui/framework/view_builder_manager.h"
+#include "ui/screens/system/screen_dev_login_panel.h"
+#include "ui/screens/system/screen_loader.h"
 
 namespace AppSystems {
 
@@ -31,11 +35,16 @@ Pipeline ScenesManager::GetPipeline() {
 }
 
 void ScenesManager::Init() {
-    Core::DependencyScope::Application().Inject(_process, _coroutines, _resources, _errors);
+    Core::DependencyScope::Application().Inject(_process, _coroutines, _resources, _errors, _viewBuilder);
 }
 
 void ScenesManager::Uninit() {
     _running.Renew();
+}
+
+void ScenesManager::SwitchToDevLogin() {
+    AfterLoadingSystemUi(
+        [this] { _viewBuilder->ShowScreenDevLoginPanel(std::bind_front(&ScenesManager::SwitchToGame, this)); });
 }
 
 void ScenesManager::SwitchToReleaseGame() {
@@ -59,8 +68,21 @@ void ScenesManager::SwitchToGame(LaunchSettings settings) {
     Core::DependencyScope::Application().Bind(&_launchSettings);
 
     Engine::ReleaseAtFrameEnd(std::exchange(_loader, std::make_unique<LogicLoader>(GetPipeline())));
+    ShowLoaderScreen();
     _loader->OnFailed.Subscribe(_running.GetToken(), std::bind_front(&ScenesManager::HandleLoadFailed, this));
     _loader->Start();
+}
+
+void ScenesManager::ShowLoaderScreen() {
+    using Ui::ScreenLoader;
+    const Engine::Handle<ScreenLoader> screen = _viewBuilder->ShowScreenLoader(
+        [this] { _viewBuilder->CloseScreen(_viewBuilder->TryGetViewOfType<ScreenLoader>(Ui::UiLayers::Loader)); });
+    const Engine::Token shown = screen.GetToken();
+    _loader->OnProgress.Subscribe(shown, std::bind_front(&ScreenLoader::NotifyRealProgress, screen));
+    _loader->OnVersionKnown.Subscribe(shown, std::bind_front(&ScreenLoader::SetVersion, screen));
+    _loader->OnHintsKnown.Subscribe(shown, std::bind_front(&ScreenLoader::SetHints, screen));
+    _loader->OnFinished.Subscribe(shown, [screen] { screen->NotifyFinishedAllTasks(false); });
+    _loader->OnFailed.Subscribe(shown, [screen](const std::exception_ptr&) { screen->NotifyFinishedAllTasks(true); });
 }
 
 void ScenesManager::HandleLoadFailed(const std::exception_ptr& error) {

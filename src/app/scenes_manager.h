@@ -9,6 +9,10 @@ class ErrorHandler;
 class ResourceManager;
 } // namespace Core
 
+namespace Ui {
+class ViewBuilderManager;
+}
+
 namespace AppSystems {
 
 class GameProcess;
@@ -16,6 +20,8 @@ class GameProcess;
 /// Takes the started application into the game: it loads the system's interface and runs the loader.
 class ScenesManager final : public Core::BaseManager {
 public:
+    /// By way of the developer's start screen.
+    void SwitchToDevLogin();
     /// With the default launch settings, whatever a developer has stored.
     void SwitchToReleaseGame();
     void SwitchToGame(LaunchSettings settings);
@@ -27,12 +33,14 @@ private:
     void Uninit() override;
     void AfterLoadingSystemUi(std::function<void()> next);
     Engine::Routine LoadSystemUi(std::function<void()> next);
+    void ShowLoaderScreen();
     void HandleLoadFailed(const std::exception_ptr& error);
 
     GameProcess* _process = nullptr;
     Core::CoroutineManager* _coroutines = nullptr;
     Core::ResourceManager* _resources = nullptr;
     Core::ErrorHandler* _errors = nullptr;
+    Ui::ViewBuilderManager* _viewBuilder = nullptr;
 
     LaunchSettings _launchSettings;
     std::unique_ptr<Loader::LogicLoader> _loader;

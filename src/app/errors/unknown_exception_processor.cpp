@@ -1,0 +1,19 @@
+#include "app/errors/unknown_exception_processor.h"
+
+#include "services/localization/localization_manager.h"
+#include "services/restart/game_restarter.h"
+#include "ui/framework/view_builder_manager.h"
+#include "ui/screens/system/dialog_system_error.h"
+
+namespace AppSystems {
+
+void UnknownExceptionProcessor::ProcessException(std::exception_ptr error,
+                                                 Finished /*onProcessingFinished*/) {
+    const std::string message = Engine::MessageOf(error);
+    // Further lines are a trace, which is in the log already.
+    _viewBuilder.ShowSystemError(_localization.GetLabel("System_UnknownError_Title"),
+                                 message.substr(0, message.find('\n')), _localization.GetLabel("System_Restart_Button"),
+                                 [] { GameRestarter::Restart(GameRestartReason::UnknownException); });
+}
+
+} // namespace AppSystems
