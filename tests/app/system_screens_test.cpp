@@ -1,0 +1,114 @@
+#include "app/game_process.h"
+#include "core/coroutines/coroutine_manager.h"
+#include "core/injection/dependency_scope.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/system/preferences.h"
+#include "services/context/launch_settings.h"
+#include "support/log_recorder.h"
+#include "support/test_engine.h"
+#include "support/test_pointer.h"
+#include "ui/screens/system/dialog_system_error.h"
+#include "ui/screens/system/screen_dev_login_panel.h"
+#include "ui/screens/system/screen_loader.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace AppSystems {
+namespace {
+
+using Engine::Preferences;
+using Engine::Scenes::FindOfType;
+
+class SystemScreensTest : public testing::Test {
+protected:
+    void Await(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 600 && !condition(); ++frame) {
+            _engine.Step();
+        }
+        ASSERT_TRUE(condition());
+        _engine.Step();
+    }
+
+    template <typename View>
+    void AwaitShown() {
+        Await([] { return FindOfType<View>() != nullptr; });
+    }
+
+    void AwaitGame() {
+        AwaitShown<Ui::ScreenLoader>();
+        Await([] { return FindOfType<Ui::ScreenLoader>() == nullptr; });
+    }
+
+    template <typename View>
+    void Click(std::string_view name) {
+        const auto* view = FindOfType<View>();
+        ASSERT_NE(view, nullptr);
+        _mouse.Click(*view->GetObject().Find(name));
+    }
+
+    Testing::TestEngine _engine;
+    Testing::TestMouse _mouse{_engine};
+    Testing::LogRecorder _log;
+    std::optional<GameProcess> _game;
+};
+
+TEST_F(SystemScreensTest, TheErrorOfAnUnreadableProfileSurvivesTheBackKeyAndRestarts) {
+    Preferences::SetString("Profile", "{");
+    _game.emplace(_engine.Runtime());
+    AwaitShown<Ui::DialogSystemError>();
+    Engine::Input::PostKey(Engine::Key::Back, true);
+    _engine.Step();
+    Engine::Input::PostKey(Engine::Key::Back, false);
+    _engine.Wait(1);
+    EXPECT_NE(FindOfType<Ui::ScreenLoader>(), nullptr);
+    EXPECT_EQ(Preferences::GetString("Profile"), "{");
+
+    Preferences::DeleteKey("Profile");
+    Click<Ui::DialogSystemError>("WidgetButton");
+    Await([this] { return _log.Count("App Created") == 2; });
+    AwaitGame();
+    EXPECT_EQ(FindOfType<Ui::DialogSystemError>(), nullptr);
+    EXPECT_EQ(Engine::Scenes::ActiveScene(), "Level1");
+}
+
+TEST_F(SystemScreensTest, RestartsFromAClickDoNotGrow) {
+    _game.emplace(_engine.Runtime());
+    std::set<std::array<int, 3>> counts;
+    for (int restart = 0; restart < 20; ++restart) {
+        AwaitGame();
+        Engine::Log::Guard([] { throw Engine::Exception("Burnt rice"); });
+        AwaitShown<Ui::DialogSystemError>();
+        // The first run makes the profile, and so differs.
+        if (restart > 0) {
+            counts.insert({static_cast<int>(Engine::Scenes::FindAllOfType<Engine::Transform>(true).size()),
+                           Core::DependencyScope::Game().Resolve<Core::CoroutineManager>().RunningCount(),
+                           Engine::Subscription::LiveCount()});
+        }
+        Click<Ui::DialogSystemError>("WidgetButton");
+    }
+    EXPECT_EQ(counts.size(), 1) << testing::PrintToString(counts);
+    EXPECT_EQ(_engine.TakeExceptions().size(), 20);
+}
+
+TEST_F(SystemScreensTest, TheDevelopersScreenWipesTheProfileAndHandsOnItsChoice) {
+    const Testing::TemporaryFolder folder;
+    const auto settings = folder.Path() / "settings.json";
+    std::ofstream(settings) << R"({"ApplicationSettings": {"ShowLoginPanel": true}})";
+    Preferences::SetString("Profile", "{");
+    _game.emplace(_engine.Runtime(), settings);
+    AwaitShown<Ui::ScreenDevLoginPanel>();
+
+    Click<Ui::ScreenDevLoginPanel>("ToggleSkipTutorial");
+    Click<Ui::ScreenDevLoginPanel>("ButtonClearPlayerState");
+    EXPECT_FALSE(Preferences::HasKey("Profile"));
+    EXPECT_TRUE(Preferences::HasKey("loginpanel_launchsettings"));
+    Click<Ui::ScreenDevLoginPanel>("ButtonStartGame");
+    AwaitGame();
+    EXPECT_EQ(FindOfType<Ui::ScreenDevLoginPanel>(), nullptr);
+    EXPECT_TRUE(Core::DependencyScope::Game().Resolve<LaunchSettings>().SkipTutorial);
+}
+
+} // namespace
+} // namespace AppSystems
