@@ -1,5 +1,6 @@
 #include "core/tools/screen_sleep_timeout_manager.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/events/pointer_event.h"
 #include "ui/framework/view_support.h"
 #include "ui/kit/speech_typer.h"
 #include "ui/kit/tabs_with_scroll_controller.h"
@@ -13,7 +14,6 @@
 #include "ui/kit/widget_window.h"
 #include "ui/kit_fixture.h"
 #include "ui/screens/system/screen_loader.h"
-#include "engine/ui/events/pointer_event.h"
 
 namespace Ui {
 namespace {
@@ -100,7 +100,8 @@ TEST_F(WidgetsTest, AnotherTabComesUpAtItsTopUnlessItIsLocked) {
             "Tabs": {"children": [{"use": "WidgetTabButton", "name": "TabA"}, {"use": "WidgetTabButton", "name": "TabB"}]},
             "Body": {"children": [{"name": "A"}, {"use": "ScrollList", "name": "B",
                 "set": {"Content": {"children": [{"use": "Card", "RectTransform": {"size": [0, 4000]}}]}}}]}}
-    })", &Host.Canvas);
+    })",
+                                             &Host.Canvas);
     auto& tabs = sheet.GetComponent<TabsWithScrollController>();
     Core::ProcessAggregator processes(Host.Scheduler.Coroutines);
     tabs.Init(Host.Views(), *Create<WidgetEmpty>("WidgetEmpty"), processes);

@@ -7,8 +7,7 @@
 
 namespace AppSystems {
 
-void UnknownExceptionProcessor::ProcessException(std::exception_ptr error,
-                                                 Finished /*onProcessingFinished*/) {
+void UnknownExceptionProcessor::ProcessException(std::exception_ptr error, Finished /*onProcessingFinished*/) {
     const std::string message = Engine::MessageOf(error);
     // Further lines are a trace, which is in the log already.
     _viewBuilder.ShowSystemError(_localization.GetLabel("System_UnknownError_Title"),
