@@ -49,6 +49,8 @@
 #include "ui/framework/ui_material_manager.h"
 #include "ui/framework/unlock_ui_manager.h"
 #include "ui/framework/view_builder_manager.h"
+#include "view/camera/camera_controller.h"
+#include "view/camera/cameras_holder.h"
 
 namespace AppSystems {
 namespace {
@@ -104,6 +106,7 @@ void ApplicationManager::PreInit() {
     AddContentServices();
     AddInterfaceBase();
     AddGameServices();
+    AddCamera();
 }
 
 void ApplicationManager::AddFoundation() {
@@ -164,6 +167,15 @@ void ApplicationManager::AddGameServices() {
     AddManager<PurchasesManager>(Engine::Device::PlatformName(), Get<CoroutineManager>(), _process.Purchases());
     AddManager<OffersLogicManager>();
     AddManager<SaveTriggerManager>();
+}
+
+void ApplicationManager::AddCamera() {
+    const Engine::Object& object = SceneObject("MainCamera");
+    auto& camera = object.GetComponent<Engine::Camera>();
+    auto& controller = object.GetComponent<Game::FeaturesView::CameraController>();
+    controller.Init(camera);
+    DependencyScope::Game().Bind(&_objects.Own<Game::FeaturesView::CamerasHolder>(camera));
+    DependencyScope::Game().Bind(&controller);
 }
 
 void ApplicationManager::PostInit() {

@@ -31,6 +31,7 @@ private:
     void AddContentServices();
     void AddInterfaceBase();
     void AddGameServices();
+    void AddCamera();
     void ReportErrorsOf(Engine::Event<std::exception_ptr>& source);
 
     template <typename T, typename... Args>

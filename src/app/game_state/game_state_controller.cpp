@@ -9,6 +9,8 @@
 #include "services/analytics/analytics_event_manager.h"
 #include "services/context/game_context.h"
 #include "ui/framework/view_builder_manager.h"
+#include "view/camera/camera_soft_follow_controller.h"
+#include "view/world/game_screens_controller.h"
 
 namespace AppSystems {
 
@@ -33,6 +35,8 @@ Definitions::GamePartType GameStateController::GamePartType() const {
 }
 
 void GameStateController::StartGlobalLogic() {
+    _globalLogic.Add<Game::FeaturesView::CameraSoftFollowController>().Init();
+    _globalLogic.Add<Game::FeaturesView::GameScreensController>().Init();
     _globalLogic.Add<CurrenciesLogicManager>().Init();
     _globalLogic.Bind<ICurrencyLogic>(DependencyScope::Game().Resolve<CurrenciesLogicManager>());
     _globalLogic.Add<PurchasesLogicManager>().Init();

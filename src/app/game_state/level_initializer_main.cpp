@@ -15,10 +15,20 @@
 #include "logic/takeaway/takeaway_orders_logic_manager.h"
 #include "logic/transport/transports_logic_manager.h"
 #include "logic/warehouse/warehouse_logic_manager.h"
+#include "view/loot_boxes/loot_boxes_view_controller.h"
+#include "view/loot_boxes/offers_view_controller.h"
+#include "view/production/production_points_view_controller.h"
+#include "view/restaurant/restaurant_view_controller.h"
+#include "view/transport/transport_view_controller.h"
+#include "view/transport/warehouse_view_controller.h"
+#include "view/world/environment_view.h"
+#include "view/world/lobby_dialogs_controller.h"
+#include "view/world/vfx_common_view_controller.h"
 
 namespace AppSystems {
 
 using namespace Game::FeaturesLogic;
+using namespace Game::FeaturesView;
 
 void LevelInitializerMain::RegisterLogicManagers() {
     _logic.Add<ReputationLevelLogicManager>();
@@ -36,7 +46,13 @@ void LevelInitializerMain::RegisterLogicManagers() {
     _logic.Add<ShopLogicManager>();
 }
 
-void LevelInitializerMain::RegisterViewControllers() {}
+void LevelInitializerMain::RegisterViewControllers() {
+    _views.Add<OffersViewController>();
+    _views.Add<VfxCommonViewController>();
+    _views.Add<LootBoxesViewController>();
+    _views.Add<LobbyDialogsController>();
+    _views.Add<EnvironmentViewController>();
+}
 
 void LevelInitializerMain::InitializeLevel() {
     RegisterLogicManagers();

@@ -14,13 +14,19 @@
 #include "tutorial/hard_tutorial_logic.h"
 #include "ui/framework/unlock_ui_manager.h"
 #include "ui/framework/view_builder_manager.h"
+#include "view/camera/camera_controller.h"
+#include "view/world/game_screens_controller.h"
+#include "view/world/main_level_scene_installer.h"
 
 namespace AppSystems {
 
 using namespace Game::FeaturesLogic;
+using namespace Game::FeaturesView;
 using namespace Game::HardTutorials;
 
 namespace {
+
+constexpr int FramesBeforeWorldClicks = 5;
 
 Engine::Routine Await(std::shared_ptr<Engine::SceneOperation> operation) {
     co_yield operation;
@@ -32,7 +38,8 @@ Engine::Routine Await(std::shared_ptr<Engine::SceneOperation> operation) {
 } // namespace
 
 void MainGamePartController::Init() {
-    Core::DependencyScope::Game().Inject(_context, _launchSettings, _viewBuilder, _unlockUi, _processes);
+    Core::DependencyScope::Game().Inject(_context, _launchSettings, _viewBuilder, _unlockUi, _screens, _camera,
+                                         _processes);
     _partContext = &_objects.Add<MainGamePartContext>(_context->Defs->MainGame, _context->Data->Main);
     _objects.Bind<IGamePartContext>(*_partContext);
     _objects.Add<HardTutorialLogic>();
@@ -87,6 +94,8 @@ Engine::Routine MainGamePartController::ProcessReloadCurrentLevel() {
     co_yield UnloadCurrentScene();
     co_yield LoadLevelScene(scene);
     InstallLevel();
+    OpenLobby();
+    _processes->FireOnNextFrame([this] { _camera->SetInteractiveClickAllowed(true); }, FramesBeforeWorldClicks);
     _reloading = false;
 }
 
@@ -102,7 +111,13 @@ Engine::Routine MainGamePartController::UnloadCurrentScene() {
     }
 }
 
+void MainGamePartController::OpenLobby() {
+    _screens->OpenLobby();
+}
+
 void MainGamePartController::InstallLevel() {
+    _camera->SetData(Core::DependencyScope::Game().Resolve<MainLevelSceneInstaller>().MainMapCameraSettingsProvider());
+    _camera->SetToCurrentSettingsImmediate(true);
     // Kept until now, because the part's managers point at the old level's until they are given the new ones.
     Engine::ReleaseAtFrameEnd(std::exchange(_level, std::make_unique<LevelInitializerMain>()));
     _level->InitializeLevel();

@@ -4,6 +4,10 @@
 #include "core/coroutines/process_aggregator.h"
 #include "services/game_state/game_part_controller.h"
 
+namespace Game::FeaturesView {
+class CameraController;
+class GameScreensController;
+} // namespace Game::FeaturesView
 namespace Game::HardTutorials {
 class HardTutorialController;
 }
@@ -26,6 +30,7 @@ public:
     Engine::Routine ProcessLoad() override;
     Engine::Routine ProcessUnload() override;
     void ReloadCurrentLevel() override;
+    void OpenLobby();
 
     MainGamePartContext& GamePartContext() const { return *_partContext; }
 
@@ -40,6 +45,8 @@ private:
     LaunchSettings* _launchSettings = nullptr;
     Ui::ViewBuilderManager* _viewBuilder = nullptr;
     Ui::UnlockUiManager* _unlockUi = nullptr;
+    Game::FeaturesView::GameScreensController* _screens = nullptr;
+    Game::FeaturesView::CameraController* _camera = nullptr;
     MainGamePartContext* _partContext = nullptr;
     Game::HardTutorials::HardTutorialController* _hardTutorial = nullptr;
 

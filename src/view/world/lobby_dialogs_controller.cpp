@@ -1,0 +1,117 @@
+#include "view/world/lobby_dialogs_controller.h"
+
+#include "core/injection/dependency_scope.h"
+#include "ui/dialogs/production/dialog_upgrade_production_point.h"
+#include "ui/dialogs/restaurant/dialog_restaurant.h"
+#include "ui/dialogs/warehouse/dialog_warehouse_and_transport.h"
+#include "ui/framework/view_builder_manager.h"
+#include "view/camera/camera_controller.h"
+#include "view/production/production_points_view_controller.h"
+#include "view/restaurant/restaurant_view_controller.h"
+#include "view/transport/warehouse_view_controller.h"
+#include "view/world/game_screens_controller.h"
+#include "view/world/main_level_scene_installer.h"
+#include "view/world/world_space_interactive.h"
+
+namespace Game::FeaturesView {
+
+using Ui::DialogRestaurantState;
+using Ui::DialogWarehouseAndTransportState;
+
+void LobbyDialogsController::Init() {
+    auto& scope = Core::DependencyScope::Game();
+    scope.Inject(_viewBuilder, _gameScreensController, _cameraController, _subscribeAggregator);
+    _subscribeAggregator->ListenGameEvent(_cameraController->CameraInputListener().Drag, this,
+                                          &LobbyDialogsController::HandleEmptyClick);
+    _ground = &scope.Resolve<MainLevelSceneInstaller>().MainPlaneInteractive();
+    _ground->Init([this] { HandleEmptyClick(); });
+}
+
+void LobbyDialogsController::Uninit() {
+    _subscribeAggregator->ClearSubscriptions();
+    if (_ground) {
+        _ground->Uninit();
+    }
+}
+
+void LobbyDialogsController::ProcessClickRestaurantButton() {
+    if (!TryCloseCurrentDialog()) {
+    }
+}
+
+void LobbyDialogsController::ProcessClickWarehouseAndTransportButton() {
+    if (!TryCloseCurrentDialog()) {
+    }
+}
+
+void LobbyDialogsController::ProcessClickRestaurantMap(DialogRestaurantState state) {
+    if (TryCloseCurrentDialog()) {
+        return;
+    }
+    if (const Engine::Transform* target = CameraTargetOf(state)) {
+        ScrollCameraTo(*target);
+    }
+}
+
+void LobbyDialogsController::ProcessClickWarehouseAndTransportMap(DialogWarehouseAndTransportState state) {
+    if (TryCloseCurrentDialog()) {
+        return;
+    }
+    if (const Engine::Transform* target = CameraTargetOf(state)) {
+        ScrollCameraTo(*target);
+    }
+}
+
+void LobbyDialogsController::HandleProductionPointClicked(const std::string& productionPointId) {
+    // Looked up first: the id may be the open dialog's own, which is about to change.
+    const auto view = _productionPointsViewController->ProductionPointViews().at(productionPointId);
+    if (_currentDialog) {
+    } else {
+        _viewBuilder->CloseDialog(_currentDialog);
+        OnLobbyDialogChanged.Invoke(LobbyMenuButtonType::None);
+    }
+    ScrollCameraTo(view->GetTransform());
+}
+
+void LobbyDialogsController::HandleEmptyClick() {
+    _viewBuilder->CloseDialog(std::exchange(_currentDialog, nullptr));
+    OnLobbyDialogChanged.Invoke(LobbyMenuButtonType::None);
+}
+
+bool LobbyDialogsController::TryCloseCurrentDialog() {
+    if (!_currentDialog) {
+        return false;
+    }
+    HandleEmptyClick();
+    return true;
+}
+
+void LobbyDialogsController::ScrollCameraTo(const Engine::Transform& target) const {
+    constexpr float Seconds = 1;
+    _cameraController->ScrollToNoZoomScreenPosition(
+        target.Position(), _gameScreensController->GetCameraTargetFocusScreenPosition(), Seconds, {}, true);
+}
+
+const Engine::Transform* LobbyDialogsController::CameraTargetOf(DialogRestaurantState state) const {
+    switch (state) {
+    case DialogRestaurantState::Cooks:
+        return nullptr;
+    case DialogRestaurantState::Fridges:
+        return nullptr;
+    }
+    throw Engine::ArgumentException("state is out of range: {}", static_cast<int>(state));
+}
+
+const Engine::Transform* LobbyDialogsController::CameraTargetOf(DialogWarehouseAndTransportState state) const {
+    switch (state) {
+    case DialogWarehouseAndTransportState::Warehouse:
+        return _warehouseViewController->PivotCameraTarget();
+    case DialogWarehouseAndTransportState::Carriers:
+    case DialogWarehouseAndTransportState::Trucks:
+    case DialogWarehouseAndTransportState::Boats:
+        return nullptr;
+    }
+    throw Engine::ArgumentException("state is out of range: {}", static_cast<int>(state));
+}
+
+} // namespace Game::FeaturesView
