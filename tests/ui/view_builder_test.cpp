@@ -1,7 +1,11 @@
 #include "core/ui/ui_exceptions.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvases.h"
 #include "support/test_ui.h"
+#include "ui/dialogs/dialog_base_disable_camera.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/framework/view_support.h"
+#include "view/camera/camera_controller.h"
 
 #include <gmock/gmock.h>
 
@@ -45,6 +49,14 @@ private:
     NERILO_FIELDS(Probe, DialogBase)
 };
 NERILO_REGISTER_COMPONENT(Probe)
+
+class Page : public DialogBaseDisableCamera {
+public:
+    void BuildView() {}
+
+    NERILO_FIELDS(Page, DialogBaseDisableCamera)
+};
+NERILO_REGISTER_COMPONENT(Page)
 
 class ViewBuilding : public testing::Test {
 protected:
@@ -239,6 +251,30 @@ TEST_F(ViewBuilding, AHideCutShortByItsLayerLeavesTheNextUseAlone) {
     EXPECT_TRUE(second->NotifyBackPressed());
     _ui.Step();
     EXPECT_EQ(_closedEvents, 1);
+}
+
+TEST_F(ViewBuilding, TheSceneIsUndrawnOnlyWhileAPageCoversIt) {
+    _ui.AddContent("templates/Page.json", R"({"RectTransform": {}, "Page": {}})");
+    auto& camera = Engine::Object::Create("Camera").AddComponent<Engine::Camera>();
+    auto& controller = camera.GetObject().AddComponent<Game::FeaturesView::CameraController>();
+    UiManager canvases;
+    _ui.Bind(canvases);
+    controller.Init(camera);
+    _ui.Bind(controller);
+    const auto drawn = [&] { return camera.CullingMask() != Engine::LayerMask(); };
+
+    for (const bool withLayer : {false, true}) {
+        const auto page = _views.ShowDialog<Page>("Page", DialogStyles::Popup);
+        EXPECT_TRUE(drawn());
+        _ui.Wait(1);
+        EXPECT_FALSE(drawn());
+        if (withLayer) {
+            _views.CloseAllDialogs();
+        } else {
+            page->NotifyBackPressed();
+        }
+        EXPECT_TRUE(drawn());
+    }
 }
 
 TEST_F(ViewBuilding, TheQueueGoesOnAfterAnError) {
