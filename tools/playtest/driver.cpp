@@ -47,7 +47,12 @@ void Driver::Frame() {
         std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
     }
     const auto start = FrameStats::Clock::now();
-    _runtime.Step(FrameSeconds);
+    if (_minimised) {
+        Time::SimulateUtc(Time::UtcNowMs() + std::llround(FrameSeconds * 1000));
+        _runtime.StepInBackground();
+    } else {
+        _runtime.Step(FrameSeconds);
+    }
     const auto updated = FrameStats::Clock::now();
     if (_options.DrawEveryFrame && !_minimised) {
         Graphics::DrawFrame();
@@ -114,10 +119,12 @@ void Driver::Back() {
 }
 
 void Driver::SetMinimised(bool minimised) {
-    _minimised = minimised;
     _runtime.SetFocused(!minimised);
     _runtime.SetPaused(minimised);
+    // As in the window, one more frame lets go of whatever was held.
+    _minimised = false;
     Frame();
+    _minimised = minimised;
 }
 
 void Driver::Quit() {
