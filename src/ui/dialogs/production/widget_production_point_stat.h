@@ -42,6 +42,8 @@ private:
 
     Game::FeaturesLogic::ProductionPointLogic* _productionPointLogic = nullptr;
     Definitions::ProductionPointStat _productionPointStat{};
+    /// The button still has the look of a finished stat, perhaps from another island.
+    bool _showsMax = false;
 
     NERILO_FIELDS(WidgetProductionPointStat, WidgetGameBase, _widgetProgressBar, _widgetUpgradeButton, _labelStatName,
                   _labelStatDescription, _labelLevelBrown, _labelLevelCapBrown, _labelLevelWhite, _labelLevelCapWhite,

@@ -21,7 +21,7 @@ public:
     void BuildView(std::string ingredientResourceId);
 
 private:
-    void ShowIngredient();
+    void ShowIngredient(const std::string& productionPointId);
     void RefreshView();
     void UpdateFill();
 
