@@ -11,8 +11,8 @@
 #include "services/formatting/scientific_notation.h"
 #include "ui/dialogs/managers/widget_manager_bonus.h"
 #include "ui/dialogs/managers/widget_manager_card.h"
-#include "ui/dialogs/stations/station_parts.h"
 #include "ui/framework/view_support.h"
+#include "ui/kit/preloaded_sprite.h"
 #include "ui/kit/widget_button.h"
 #include "ui/labels/labels_helper.h"
 #include "ui/labels/ui_helper.h"
@@ -56,9 +56,9 @@ void DialogUpgradeManager::ShowManager() {
         Localization->GetLabelFormat(LabelsMap::ManagerBonus_Manages, Localization->GetLabel(targetKey)));
 
     const DefinitionsHolder& defs = *Core::DependencyScope::Game().Resolve<AppSystems::GameContext>().Defs;
-    StationParts::ShowSprite(*_imageIconCards, defs.MainGame.Managers.TierUiSettings.at(_managerDef->Tier).IconCards);
-    StationParts::ShowSprite(*_imageIconManagersCurrency, UiHelper::GetButtonSpriteNameForCurrency(
-                                                              defs, _mainGamePartContext->CurrencyIdManagerUpgrade()));
+    _imageIconCards->SetSprite(PreloadedSprite(defs.MainGame.Managers.TierUiSettings.at(_managerDef->Tier).IconCards));
+    _imageIconManagersCurrency->SetSprite(PreloadedSprite(
+        UiHelper::GetButtonSpriteNameForCurrency(defs, _mainGamePartContext->CurrencyIdManagerUpgrade())));
 }
 
 void DialogUpgradeManager::CreateBonusRows() {
@@ -66,15 +66,14 @@ void DialogUpgradeManager::CreateBonusRows() {
     const auto addRow = [this](WidgetManagerBonusType type) {
         _viewBuilder->CreateManagerBonus(this, *_pivotWidgetBonusManager, _managerId, type);
     };
-    Core::VisitKind(*_managerDef->Bonus,
-                    Core::Overloaded{
-                        [&](const ChefManagerBonusDef&) {
-                            addRow(ManagerChefMasterpieceChance);
-                            addRow(ManagerChefSpeedUpChance);
-                        },
-                        [&](const CoChefManagerBonusDef&) { addRow(ManagerCoChefSpeedUp); },
-                        [&](const ProductionPointManagerBonusDef&) { addRow(ManagerIslandSpeed); },
-                    });
+    Core::VisitKind(*_managerDef->Bonus, Core::Overloaded{
+                                             [&](const ChefManagerBonusDef&) {
+                                                 addRow(ManagerChefMasterpieceChance);
+                                                 addRow(ManagerChefSpeedUpChance);
+                                             },
+                                             [&](const CoChefManagerBonusDef&) { addRow(ManagerCoChefSpeedUp); },
+                                             [&](const ProductionPointManagerBonusDef&) { addRow(ManagerIslandSpeed); },
+                                         });
 }
 
 void DialogUpgradeManager::RefreshView() {

@@ -6,8 +6,8 @@
 #include "logic/managers/manager_bonus_logic_manager.h"
 #include "logic/managers/managers_logic_manager.h"
 #include "services/context/main_game_part_context.h"
-#include "ui/dialogs/stations/station_parts.h"
 #include "ui/framework/view_support.h"
+#include "ui/kit/preloaded_sprite.h"
 
 namespace Ui {
 namespace {
@@ -75,7 +75,7 @@ void WidgetManagerBonus::SetData(std::string bonusName, std::string labelBefore,
     for (const auto& icon : {_imageIconBefore, _imageIconAfter}) {
         icon->SetEnabled(!bonusImageId.empty());
         if (!bonusImageId.empty()) {
-            StationParts::ShowSprite(*icon, bonusImageId);
+            icon->SetSprite(PreloadedSprite(bonusImageId));
         }
     }
 }

@@ -9,9 +9,9 @@
 #include "services/context/main_game_part_context.h"
 #include "services/game_state/game_state_controller.h"
 #include "ui/dialogs/managers/dialog_upgrade_manager.h"
-#include "ui/dialogs/stations/station_parts.h"
 #include "ui/framework/view_support.h"
 #include "ui/kit/grayscale_effects.h"
+#include "ui/kit/preloaded_sprite.h"
 #include "ui/kit/widget_button.h"
 #include "ui/kit/widget_progress_bar.h"
 #include "ui/labels/ui_helper.h"
@@ -48,7 +48,7 @@ void WidgetManagerCard::BuildView(ManagerCardConfig managerCardConfig) {
 void WidgetManagerCard::SetData(ManagerCardConfig managerCardConfig) {
     _managerCardConfig = std::move(managerCardConfig);
     const Definitions::ManagerDef& managerDef = ManagerDefs().Managers.at(ManagerId());
-    StationParts::ShowSprite(*_imageIcon, managerDef.Icon);
+    _imageIcon->SetSprite(PreloadedSprite(managerDef.Icon));
     _labelUpgradeButtonTitle->SetText(Localization->GetLabel(LabelsMap::UpgradeButton_Hire));
     ShowTier(managerDef.Tier);
     ShowBonusIcons(managerDef);
@@ -76,7 +76,7 @@ void WidgetManagerCard::ShowBonusIcons(const Definitions::ManagerDef& managerDef
         Engine::Image& image = *_imageManagerEffects[index];
         image.GetObject().SetActive(index < icons.size());
         if (index < icons.size()) {
-            StationParts::ShowSprite(image, icons[index]);
+            image.SetSprite(PreloadedSprite(icons[index]));
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include "engine/ui/controls/scroll_view.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/widget_button.h"
 #include "ui/kit/widget_tab_button.h"
 
 namespace Ui {

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/base/routine.h"
+#include "engine/ui/label.h"
 #include "ui/dialogs/dialog_lobby_base.h"
-
-namespace Engine {
-class Label;
-}
+#include "ui/kit/widget_button.h"
 
 namespace Ui {
 

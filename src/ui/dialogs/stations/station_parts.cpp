@@ -1,10 +1,10 @@
 #include "ui/dialogs/stations/station_parts.h"
 
 #include "core/injection/dependency_scope.h"
-#include "core/resources/resource_manager.h"
 #include "engine/ui/image.h"
 #include "services/context/game_part_context.h"
 #include "services/formatting/scientific_notation.h"
+#include "ui/kit/preloaded_sprite.h"
 #include "ui/kit/widget_upgrade_button.h"
 #include "ui/labels/ui_helper.h"
 
@@ -21,14 +21,10 @@ void ShowUpgradePrice(WidgetUpgradeButton& button, std::optional<double> price) 
     }
 }
 
-void ShowSprite(Engine::Image& image, std::string_view name) {
-    const auto& resources = DependencyScope::Game().Resolve<Core::ResourceManager>();
-    image.SetSprite(resources.LoadResourcePreloaded<Engine::Sprite>(name));
-}
-
 void ShowIngredientIcon(Engine::Image& image, const std::string& ingredientResourceId) {
     const auto& context = DependencyScope::Game().Resolve<IGamePartContext>();
-    ShowSprite(image, UiHelper::GetResourceSpriteNameForIngredientResource(context, ingredientResourceId));
+    image.SetSprite(
+        PreloadedSprite(UiHelper::GetResourceSpriteNameForIngredientResource(context, ingredientResourceId)));
 }
 
 std::string FillText(double stored, double capacity) {

@@ -5,7 +5,6 @@
 #include "tutorial/hard_tutorial_aggregator.h"
 #include "ui/dialogs/stations/station_parts.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/widget_upgrade_button.h"
 
 namespace Ui {
 

@@ -1,14 +1,10 @@
 #pragma once
 
+#include "engine/ui/label.h"
 #include "ui/framework/widget_game_base.h"
-
-namespace Engine {
-class Label;
-}
+#include "ui/kit/widget_upgrade_button.h"
 
 namespace Ui {
-
-class WidgetUpgradeButton;
 
 /// What a row shows of its cook, carrier or vehicle.
 struct WorkerStatus {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/warehouse/widget_warehouse_slot.h"
 
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "logic/income/income_logic_manager.h"
 #include "logic/warehouse/warehouse_logic_manager.h"
 #include "services/formatting/scientific_notation.h"
