@@ -50,7 +50,11 @@ void LevelInitializerMain::RegisterViewControllers() {
     _views.Add<OffersViewController>();
     _views.Add<VfxCommonViewController>();
     _views.Add<LootBoxesViewController>();
+    _views.Add<WarehouseViewController>();
     _views.Add<LobbyDialogsController>();
+    _views.Add<RestaurantViewController>();
+    _views.Add<ProductionPointsViewController>();
+    _views.Add<TransportViewController>();
     _views.Add<EnvironmentViewController>();
 }
 

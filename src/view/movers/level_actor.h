@@ -14,13 +14,15 @@ namespace Game::FeaturesView {
 /// whoever set it up stops it with `Uninit`.
 class LevelActor : public Engine::Component {
 public:
-    /// Ends its coroutines and subscriptions. It may be repeated, and may come before any set-up.
+    /// Ends its coroutines, subscriptions and taps. It may be repeated, and may come before any set-up.
     virtual void Uninit();
 
 protected:
     void InitActor();
     /// After the frame's logic, and before the widgets that follow the actor.
     void EveryFrame(std::function<void()> update);
+    /// Wraps a tap's action so that it does nothing after `Uninit`.
+    std::function<void()> WhileActing(std::function<void()> action) const { return _acting.Guard(std::move(action)); }
     /// Takes the point's position and rotation.
     void PlaceAt(const Engine::Transform& point);
 
@@ -29,6 +31,8 @@ protected:
 
 private:
     void OnDestroyed() override { Uninit(); }
+
+    Engine::Lifetime _acting;
 
     NERILO_FIELDS(LevelActor, Engine::Component)
 };

@@ -77,6 +77,8 @@ private:
     Engine::Handle<RestaurantConfigurationView> _currentConfigurationView;
     Engine::Handle<ManagerView> _chefManagerView;
     Engine::Handle<ManagerView> _coChefManagerView;
+    /// Ends the layouts' taps.
+    Engine::Lifetime _installed;
 };
 
 } // namespace Game::FeaturesView

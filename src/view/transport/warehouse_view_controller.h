@@ -37,6 +37,8 @@ private:
     LobbyDialogsController* _lobbyDialogs = nullptr;
     HardTutorials::HardTutorialAggregator* _tutorialTargets = nullptr;
     Engine::Handle<WarehouseView> _warehouseView;
+    /// Ends the warehouse's taps.
+    Engine::Lifetime _installed;
 };
 
 } // namespace Game::FeaturesView

@@ -26,6 +26,11 @@ void Find(Engine::Handle<View>& view) {
 
 void MainLevelSceneInstaller::OnCreated() {
     Core::DependencyScope::Game().Bind(this);
+    Find(_restaurantView);
+    std::ranges::copy(Engine::Scenes::FindAllOfType<ProductionPointView>(), std::back_inserter(_productionPointViews));
+    Find(_warehouseView);
+    Find(_waypointsHolder);
+    Find(_transportHubsView);
     Find(_environmentView);
 }
 

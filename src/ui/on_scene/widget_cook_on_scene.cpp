@@ -1,0 +1,107 @@
+#include "ui/on_scene/widget_cook_on_scene.h"
+
+#include "engine/animation/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "logic/restaurant/restaurant_logic_manager.h"
+#include "logic/stations/simulation.h"
+#include "ui/framework/view_support.h"
+#include "ui/on_scene/ingredient_icon.h"
+#include "view/restaurant/restaurant_view_controller.h"
+
+namespace Ui {
+
+using namespace Engine;
+using Game::FeaturesData::CookState;
+
+namespace {
+
+constexpr int QuietTriesBetweenAnimations = 2;
+constexpr Color Blush{1, 0.7f, 0.7f, 1};
+
+} // namespace
+
+NERILO_REGISTER_COMPONENT(WidgetCookOnScene)
+
+void WidgetCookOnScene::BuildView(int cookIndex) {
+    const auto& scope = Core::DependencyScope::Game();
+    const auto& cooks = scope.Resolve<Game::FeaturesView::RestaurantViewController>().CookViews();
+    InitOnSceneBase(cooks.at(cookIndex)->GetTransform());
+    _cookLogic = &scope.Resolve<Game::FeaturesLogic::RestaurantLogicManager>().Cooks().GetCookLogic(cookIndex);
+    _subscribeAggregator->ListenGameEvent(_cookLogic->OnStateChanged, this, &WidgetCookOnScene::RefreshState);
+    EveryFrame([this] { RefreshCookFill(); });
+
+    _eventsForAnimation = 0;
+    _pivotRequiredResourceScale->SetLocalScale(Vector3(1));
+    _imageRequiredResourceIcon->SetColor({});
+    RefreshState();
+}
+
+void WidgetCookOnScene::CustomUninit() {
+    Tweens::Kill(this);
+    WidgetGameBase::CustomUninit();
+}
+
+void WidgetCookOnScene::RefreshState() {
+    RefreshTakeawayOrder();
+    _goNoResourceState->SetActive(false);
+    _goCookingState->SetActive(false);
+    switch (_cookLogic->State()) {
+    case CookState::WaitForIngredients:
+        ShowMissingIngredient();
+        break;
+    case CookState::Cooking:
+        _eventsForAnimation = 0;
+        _goCookingState->SetActive(!_cookLogic->IsMakingTakeawayOrder());
+        RefreshCookFill();
+        break;
+    case CookState::WaitForOrder:
+    case CookState::GoToIngredients:
+    case CookState::GoToCooking:
+    case CookState::DeliverOrder:
+        break;
+    default:
+        Game::FeaturesLogic::ThrowOutOfRange("state");
+    }
+}
+
+void WidgetCookOnScene::RefreshTakeawayOrder() {
+    _goTakeawayOrderState->SetActive(_cookLogic->IsMakingTakeawayOrder());
+    if (_cookLogic->IsMakingTakeawayOrder()) {
+        const float progress = _cookLogic->GetTakeawayOrderProgress01();
+        _imageTakeawayOrderFill->SetFillAmount(progress);
+        _labelTakeawayOrderProgress->SetText(fmt::format("{}%", static_cast<int>(progress * 100)));
+    }
+}
+
+void WidgetCookOnScene::ShowMissingIngredient() {
+    const auto missing = _cookLogic->GetMostWantedMissingIngredient();
+    if (!missing) {
+        return;
+    }
+    _goNoResourceState->SetActive(true);
+    _imageRequiredResourceIcon->SetSprite(IngredientIcon(missing->Id));
+    if (_eventsForAnimation > 0) {
+        --_eventsForAnimation;
+    } else {
+        DrawAttention();
+        _eventsForAnimation = QuietTriesBetweenAnimations;
+    }
+}
+
+void WidgetCookOnScene::DrawAttention() {
+    Tweens::Complete(this);
+    Tweens::PunchScale(*_pivotRequiredResourceScale, Vector3(0.05f), 1, 4, 1).SetId(this);
+    const auto tint = [this](Color color, float seconds) {
+        return Tweens::Property(*_imageRequiredResourceIcon, &Graphic::GetColor, &Graphic::SetColor, color, seconds);
+    };
+    tint(Blush, 0.25f).SetId(this).Then(tint({}, 0.35f));
+}
+
+void WidgetCookOnScene::RefreshCookFill() {
+    if (_cookLogic->State() == CookState::Cooking) {
+        _imageCookFill->SetFillAmount(_cookLogic->GetCurrentCookTime01());
+    }
+}
+
+} // namespace Ui

@@ -1,0 +1,145 @@
+#include "ui/on_scene/widget_production_point_on_scene.h"
+
+#include "core/resources/resource_manager.h"
+#include "definitions/constants_defs.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/template.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "generated/labels_map.h"
+#include "logic/currencies/currencies_logic_manager.h"
+#include "logic/production/production_points_logic_manager.h"
+#include "services/analytics/analytics_event_manager.h"
+#include "services/context/main_game_part_context.h"
+#include "services/formatting/scientific_notation.h"
+#include "tutorial/hard_tutorial_aggregator.h"
+#include "ui/framework/view_support.h"
+#include "ui/kit/grayscale_effects.h"
+#include "ui/kit/widget_upgrade_button.h"
+#include "ui/labels/labels_helper.h"
+#include "ui/on_scene/ingredient_icon.h"
+
+namespace Ui {
+
+using namespace Engine;
+using namespace Game::FeaturesLogic;
+
+namespace {
+constexpr float GainEffectSeconds = 2;
+}
+
+NERILO_REGISTER_COMPONENT(WidgetProductionPointOnScene)
+
+void WidgetProductionPointOnScene::BuildView(Transform& productionPointTransform,
+                                             const std::string& productionPointId) {
+    using Self = WidgetProductionPointOnScene;
+    const auto& scope = Core::DependencyScope::Game();
+    scope.Inject(_productionPointsLogic, _resources, _subscribeAggregatorUnlock);
+    InitOnSceneBase(productionPointTransform);
+    _productionPointId = productionPointId;
+
+    BuildUnlockButton();
+    ShowNameAndResource();
+    _subscribeAggregatorUnlock->ListenGameEvent(_productionPointsLogic->OnProductionPointUnlocked, this,
+                                                &Self::RefreshView);
+    _subscribeAggregatorUnlock->ListenGameEvent(scope.Resolve<CurrenciesLogicManager>().OnCurrencyChanged, this,
+                                                &Self::RefreshButtonActiveState);
+    RefreshView();
+    EveryFrame([this] { RefreshCycle(); });
+}
+
+void WidgetProductionPointOnScene::CustomUninit() {
+    _subscribeAggregatorUnlock->ClearSubscriptions();
+    _productionPointLogic = nullptr;
+    WidgetGameBase::CustomUninit();
+}
+
+void WidgetProductionPointOnScene::BuildUnlockButton() {
+    const auto& defs = Core::DependencyScope::Game().Resolve<AppSystems::MainGamePartContext>().MainDefs();
+    _viewBuilder->AddInnerView(
+        this, _widgetButtonUnlock, [this] { HandleUnlockClick(); }, UpgradeButtonPurchaseMode::Single, nullptr,
+        defs.GamePartCommon.CurrencyIdSoft, Localization->GetLabel(Generated::LabelsMap::UpgradeButton_Unlock));
+    _widgetButtonUnlock->SetPrice(_productionPointsLogic->GetProductionPointUnlockPrice(_productionPointId), true,
+                                  false);
+    if (_productionPointId == Definitions::HardTutorialConstants::ProductionPointIdSalmon) {
+        _hardTutorialAggregator->Bind(this, _widgetButtonUnlock->GetRectTransform(),
+                                      Definitions::HardTutorialElements::WidgetButtonUnlockSalmonIsland, false);
+    }
+}
+
+void WidgetProductionPointOnScene::ShowNameAndResource() {
+    const std::string name = Localization->GetLabel(LabelsHelper::GetProductionPointNameKey(_productionPointId));
+    _labelName->SetText(name);
+    _labelNameLocked->SetText(name);
+
+    _resourceIcon =
+        IngredientIcon(_productionPointsLogic->GetIngredientResourceIdForProductionPoint(_productionPointId));
+    _imageResourceIconLocked->SetSprite(_resourceIcon);
+    _imageResourceIconProduction->SetSprite(_resourceIcon);
+}
+
+void WidgetProductionPointOnScene::RefreshLogic() {
+    if (_productionPointLogic == nullptr &&
+        _productionPointsLogic->CheckIsProductionPointUnlocked(_productionPointId)) {
+        _productionPointLogic = &_productionPointsLogic->GetProductionPointLogic(_productionPointId);
+        _subscribeAggregator->ListenGameEvent(_productionPointLogic->OnIngredientResourceAdded(), this,
+                                              &WidgetProductionPointOnScene::HandleIngredientAdded);
+        _subscribeAggregatorUnlock->ClearSubscriptions();
+    }
+}
+
+void WidgetProductionPointOnScene::RefreshView() {
+    RefreshLogic();
+    std::optional<UnlockPreviousProductionPointLockReason> lockReason;
+    const bool unlocked = _productionPointLogic != nullptr;
+    const bool onSale =
+        !unlocked && _productionPointsLogic->CheckProductionPointIsAvailableToUnlock(_productionPointId, &lockReason);
+    _goUnlockedState->SetActive(unlocked);
+    _goAvailableToUnlockState->SetActive(onSale);
+    _goLockedState->SetActive(!unlocked && !onSale);
+
+    if (onSale) {
+        RefreshButtonActiveState();
+    } else if (lockReason) {
+        _labelLockReason->SetText(LabelsHelper::GetProductionPointLockReasonString(*Localization, *lockReason));
+    }
+    RefreshCycle();
+}
+
+void WidgetProductionPointOnScene::RefreshButtonActiveState() {
+    const bool affordable = _productionPointsLogic->CheckIsEnoughCurrencyToUnlockPoint(_productionPointId);
+    for (GrayscaleEffectBase* effect : _goAvailableToUnlockState->FindComponentsInChildren<GrayscaleEffectBase>(true)) {
+        effect->SetEffect(!affordable);
+    }
+    _widgetButtonUnlock->SetGrayscale(!affordable);
+    _widgetButtonUnlock->SetInteractable(affordable);
+}
+
+void WidgetProductionPointOnScene::RefreshCycle() {
+    if (_productionPointLogic == nullptr) {
+        return;
+    }
+    const bool stopped = _productionPointLogic->CheckProductionIsStopped();
+    _labelStorageValue->SetText(
+        AppSystems::ScientificNotation::ShowPossession(_productionPointLogic->GetStoredResourceCount()));
+    _imageFillProgress->SetColor(_fillColors.at(stopped ? 1 : 0));
+    _imageFillProgress->SetFillAmount(stopped ? 1 : _productionPointLogic->GetProductionCycleProgress01());
+    _goFull->SetActive(stopped);
+    _imageResourceIconProduction->GetObject().SetActive(!stopped);
+}
+
+void WidgetProductionPointOnScene::HandleUnlockClick() {
+    if (_productionPointsLogic->TryUnlockProductionPoint(_productionPointId)) {
+        Core::DependencyScope::Game().Resolve<AppSystems::AnalyticsEventManager>().TrackLevelProgress(
+            _productionPointsLogic->GetProductionPointIndex(_productionPointId), "ProductionPoint");
+    }
+}
+
+void WidgetProductionPointOnScene::HandleIngredientAdded() {
+    Object& effect = Instantiate(*_resources->LoadResourcePreloaded<Template>("UI_ResourceGain"), &*_goUnlockedState);
+    effect.GetTransform().SetPosition(_imageFillProgress->GetTransform().Position());
+    effect.GetComponent<ParticleSystem>().SetMainSprite(_resourceIcon);
+    Destroy(effect, GainEffectSeconds);
+}
+
+} // namespace Ui
