@@ -1,3 +1,3 @@
 """The scripted tutorial's lines."""
 
-TABLE = {"LinesGroup": {}, "Lines": {}}
+TABLE = {"LinesGroup": {"Main": {}}, "Lines": {}}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/math.h"
 #include "ui/dialogs/dialog_base.h"
 
 namespace AppSystems {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/math.h"
 #include "ui/framework/widget_game_base.h"
 
 namespace AppSystems {

@@ -1,0 +1,28 @@
+#include "ui/dialogs/daily_tasks/dialog_daily_tasks.h"
+
+#include "logic/daily_tasks/daily_tasks_logic_manager.h"
+#include "ui/dialogs/daily_tasks/widget_daily_rewards.h"
+#include "ui/dialogs/daily_tasks/widget_daily_task.h"
+#include "ui/framework/view_support.h"
+#include "ui/kit/widget_button.h"
+#include "ui/kit/widget_timer.h"
+
+namespace Ui {
+
+NERILO_REGISTER_COMPONENT(DialogDailyTasks)
+
+void DialogDailyTasks::BuildView() {
+    auto& dailyTasks = Core::DependencyScope::Game().Resolve<Game::FeaturesLogic::DailyTasksLogicManager>();
+    const auto close = [this] { HandleCloseClicked(); };
+
+    _viewBuilder->AddInnerView(this, _widgetButtonClose, ButtonConfig::CreateNoSpriteChange().SetActiveClick(close));
+    _viewBuilder->AddInnerView(this, _widgetDailyRewards);
+    _viewBuilder->AddInnerView(this, _widgetDailyTasksTimer,
+                               WidgetTimerConfig::Create(dailyTasks.GetDateTimeToNextRefresh(),
+                                                         TimeFormatMode::DigitalClock_HoursMinutesSeconds, {}));
+    for (const auto& task : dailyTasks.Quests().QuestProcessors()) {
+        _viewBuilder->CreateDailyTask(this, *_containerDailyTasks, close)->SetData(task);
+    }
+}
+
+} // namespace Ui

@@ -1,0 +1,45 @@
+#include "ui/screens/lobby/ad_offer_badges.h"
+
+#include "engine/ui/image.h"
+#include "logic/ad_offers/ad_offers_logic_manager.h"
+#include "services/analytics/analytics_event_manager.h"
+#include "ui/dialogs/ads/dialog_ad_offer_soft.h"
+#include "ui/framework/view_support.h"
+#include "ui/kit/widget_button.h"
+
+namespace Ui {
+
+using Core::DependencyScope;
+
+NERILO_REGISTER_COMPONENT(WidgetAdOfferSoft)
+NERILO_REGISTER_COMPONENT(WidgetAdOffersContainerLobby)
+
+void WidgetAdOfferSoft::BuildView() {
+    _viewBuilder->AddInnerView(this, _widgetButtonClaim, ButtonConfig::CreateNoSpriteChange().SetActiveClick([this] {
+        HandleClaimButtonClick();
+    }));
+}
+
+void WidgetAdOfferSoft::OnFrame() {
+    if (IsInited()) {
+    }
+}
+
+void WidgetAdOfferSoft::HandleClaimButtonClick() {
+    DependencyScope::Game().Resolve<AppSystems::AnalyticsEventManager>().TrackRewardedAdClick("AdPlacement_Soft");
+}
+
+void WidgetAdOffersContainerLobby::BuildView() {
+    _viewBuilder->AddInnerView(this, _widgetAdOfferSoft);
+    _widgetsOffers = {{"Soft", _widgetAdOfferSoft}};
+
+    for (const auto& [key, badge] : _widgetsOffers) {
+        SetOfferShown(key, false);
+    }
+}
+
+void WidgetAdOffersContainerLobby::SetOfferShown(const std::string& placementKey, bool shown) {
+    _widgetsOffers.at(placementKey)->GetObject().SetActive(shown);
+}
+
+} // namespace Ui
