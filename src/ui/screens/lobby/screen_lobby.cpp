@@ -45,7 +45,8 @@ NERILO_REGISTER_COMPONENT(ScreenLobby)
 
 void ScreenLobby::BuildView() {
     auto& scope = DependencyScope::Game();
-    scope.Inject(_uiManager, _dailyTasks, _managers, _recipes, _restaurant, _shop, _takeawayOrders, _transports);
+    scope.Inject(_uiManager, _dailyTasks, _managers, _recipes, _restaurant, _shop, _takeawayOrders, _transports,
+                 _restaurantViews, _transportViews);
 
     _viewBuilder->AddInnerView(this, _widgetLobbyQuests);
     BuildMenu();
@@ -55,6 +56,7 @@ void ScreenLobby::BuildView() {
                                         FirstLevelWithTakeawayOrders);
 
     Subscribe();
+    CreateOnSceneWidgets();
     RefreshOrdersButtonState();
     UpdateAllMarkers();
     _processAggregator->RegisterCoroutine(TryStartTutorialProcess());
@@ -72,7 +74,7 @@ void ScreenLobby::BuildMenu() {
         _viewBuilder->AddInnerView(this, button, std::move(onClick));
     };
     add(_widgetButtonShop, [] {});
-    add(_widgetButtonManagers, [] {});
+    add(_widgetButtonManagers, [this] { _viewBuilder->ShowUpgradeManagers(DialogStateManagers::Restaurant); });
     add(_widgetButtonRestaurant, [&sheets] { sheets.ProcessClickRestaurantButton(); });
     add(_widgetButtonWarehouse, [&sheets] { sheets.ProcessClickWarehouseAndTransportButton(); });
     add(_widgetButtonOrders, [] {});
@@ -86,6 +88,11 @@ void ScreenLobby::Subscribe() {
         _subscribeAggregator->ListenGameEvent(event, this, method);
     };
 
+    listen(_restaurantViews->OnCookViewCreated, &ScreenLobby::CreateWidgetCook);
+    listen(_restaurantViews->OnVisitorViewCreated, &ScreenLobby::CreateWidgetVisitor);
+    listen(_restaurantViews->OnVisitorViewDisposed, &ScreenLobby::RemoveWidgetVisitor);
+    listen(_restaurantViews->OnCarrierViewCreated, &ScreenLobby::CreateCarrierTransportingWidget);
+    listen(_transportViews->OnTransportViewCreated, &ScreenLobby::CreateTransportTransportingWidget);
     listen(_takeawayOrders->OnStateChanged, &ScreenLobby::RefreshOrdersButtonState);
 
     // A frame later, since the wallet changes before whatever was paid for does.
