@@ -20,7 +20,10 @@ using Ui::DialogWarehouseAndTransportState;
 
 void LobbyDialogsController::Init() {
     auto& scope = Core::DependencyScope::Game();
-    scope.Inject(_viewBuilder, _gameScreensController, _cameraController, _subscribeAggregator);
+    scope.Inject(_viewBuilder, _gameScreensController, _cameraController, _productionPointsViewController,
+                 _restaurantViewController, _warehouseViewController, _subscribeAggregator);
+    _subscribeAggregator->ListenGameEvent(_productionPointsViewController->OnProductionPointClicked, this,
+                                          &LobbyDialogsController::HandleProductionPointClicked);
     _subscribeAggregator->ListenGameEvent(_cameraController->CameraInputListener().Drag, this,
                                           &LobbyDialogsController::HandleEmptyClick);
     _ground = &scope.Resolve<MainLevelSceneInstaller>().MainPlaneInteractive();
@@ -36,11 +39,13 @@ void LobbyDialogsController::Uninit() {
 
 void LobbyDialogsController::ProcessClickRestaurantButton() {
     if (!TryCloseCurrentDialog()) {
+        _currentDialog = _viewBuilder->ShowRestaurant();
     }
 }
 
 void LobbyDialogsController::ProcessClickWarehouseAndTransportButton() {
     if (!TryCloseCurrentDialog()) {
+        _currentDialog = _viewBuilder->ShowWarehouseAndTransport();
     }
 }
 
@@ -51,6 +56,7 @@ void LobbyDialogsController::ProcessClickRestaurantMap(DialogRestaurantState sta
     if (const Engine::Transform* target = CameraTargetOf(state)) {
         ScrollCameraTo(*target);
     }
+    _currentDialog = _viewBuilder->ShowRestaurant(state);
 }
 
 void LobbyDialogsController::ProcessClickWarehouseAndTransportMap(DialogWarehouseAndTransportState state) {
@@ -60,14 +66,18 @@ void LobbyDialogsController::ProcessClickWarehouseAndTransportMap(DialogWarehous
     if (const Engine::Transform* target = CameraTargetOf(state)) {
         ScrollCameraTo(*target);
     }
+    _currentDialog = _viewBuilder->ShowWarehouseAndTransport(state);
 }
 
 void LobbyDialogsController::HandleProductionPointClicked(const std::string& productionPointId) {
     // Looked up first: the id may be the open dialog's own, which is about to change.
     const auto view = _productionPointsViewController->ProductionPointViews().at(productionPointId);
-    if (_currentDialog) {
+    if (const auto open = _currentDialog.As<Ui::DialogUpgradeProductionPoint>()) {
+        open->SetData(productionPointId);
     } else {
         _viewBuilder->CloseDialog(_currentDialog);
+        _currentDialog = _viewBuilder->ShowUpgradeProductionPoint(
+            productionPointId, [this](const std::string& neighbour) { HandleProductionPointClicked(neighbour); });
         OnLobbyDialogChanged.Invoke(LobbyMenuButtonType::None);
     }
     ScrollCameraTo(view->GetTransform());
@@ -95,9 +105,9 @@ void LobbyDialogsController::ScrollCameraTo(const Engine::Transform& target) con
 const Engine::Transform* LobbyDialogsController::CameraTargetOf(DialogRestaurantState state) const {
     switch (state) {
     case DialogRestaurantState::Cooks:
-        return nullptr;
+        return _restaurantViewController->PivotCameraTargetCooks();
     case DialogRestaurantState::Fridges:
-        return nullptr;
+        return _restaurantViewController->PivotCameraTargetFridges();
     }
     throw Engine::ArgumentException("state is out of range: {}", static_cast<int>(state));
 }

@@ -65,6 +65,7 @@ void WidgetLootBoxRewardManagerCards::BuildView(const ManagerCardRewardInfo& rew
     const auto& defs = DependencyScope::Game().Resolve<AppSystems::MainGamePartContext>().MainDefs();
     const std::string& id = rewardInfo.ManagerId;
 
+    _viewBuilder->AddInnerView(this, _widgetManagerCard, ManagerCardConfig{.ManagerId = id});
     _labelCardsCount->SetText(fmt::format("+{0}", rewardInfo.CardsCount));
     _goNew->SetActive(!managers.CheckIfManagerIsUnlocked(id) && managers.GetManagerCards(id) == rewardInfo.CardsCount);
     CreateBackgroundEffect(defs.LootBoxes.LootBoxTierSettings.at(defs.Managers.Managers.at(id).Tier).VfxUiCardGlow);

@@ -55,7 +55,7 @@ private:
     /// Marks a manager's first cards.
     Engine::Handle<Engine::Object> _goNew;
 
-    NERILO_FIELDS(WidgetLootBoxRewardManagerCards, ILootBoxRewardWidget, _labelCardsCount, _goNew)
+    NERILO_FIELDS(WidgetLootBoxRewardManagerCards, ILootBoxRewardWidget, _widgetManagerCard, _labelCardsCount, _goNew)
 };
 
 } // namespace Ui
