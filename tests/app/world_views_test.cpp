@@ -1,0 +1,181 @@
+#include "app/game_process.h"
+#include "core/errors/error_handler.h"
+#include "core/injection/dependency_scope.h"
+#include "engine/scene/scenes.h"
+#include "engine/system/window.h"
+#include "logic/global_levels/global_level_logic_manager.h"
+#include "logic/loot_boxes/loot_boxes_logic_manager.h"
+#include "services/game_state/game_state_controller.h"
+#include "support/test_engine.h"
+#include "support/test_pointer.h"
+#include "ui/dialogs/currencies_header/widget_currency.h"
+#include "ui/dialogs/loot_boxes/dialog_loot_box_opening.h"
+#include "ui/dialogs/loot_boxes/widget_loot_box_rewards.h"
+#include "ui/dialogs/production/dialog_upgrade_production_point.h"
+#include "ui/dialogs/restaurant/dialog_restaurant.h"
+#include "ui/dialogs/warehouse/dialog_warehouse_and_transport.h"
+#include "ui/framework/view_builder_manager.h"
+#include "view/camera/camera_controller.h"
+#include "view/camera/cameras_holder.h"
+#include "view/loot_boxes/loot_box_opening_scene_view.h"
+#include "view/loot_boxes/loot_boxes_view_controller.h"
+#include "view/production/production_points_view_controller.h"
+#include "view/restaurant/restaurant_view_controller.h"
+#include "view/transport/warehouse_view_controller.h"
+#include "view/world/game_screens_controller.h"
+#include "view/world/lobby_dialogs_controller.h"
+
+#include <gtest/gtest.h>
+
+namespace Game::FeaturesView {
+namespace {
+
+using namespace Engine;
+using namespace FeaturesLogic;
+
+constexpr char SmallBox[] = "LootBox_Small_Level1";
+
+/// The whole game, with its lobby open.
+class WorldViewsTest : public testing::Test {
+protected:
+    WorldViewsTest() { _engine.Wait(5); }
+    ~WorldViewsTest() override { EXPECT_FALSE(Get<Core::ErrorHandler>().ExceptionsProcessed()); }
+
+    template <typename T>
+    static T& Get() {
+        return Core::DependencyScope::Game().Resolve<T>();
+    }
+
+    template <typename View>
+    static std::size_t Count() {
+        return Scenes::FindAllOfType<View>().size();
+    }
+
+    static Vector2 OnScreen(const Transform& place) {
+        return Get<CamerasHolder>().MainCamera().WorldToScreenPoint(place.Position());
+    }
+
+    void Tap(Vector2 point) {
+        _mouse.Click(point);
+        _engine.Wait(1.5);
+    }
+
+    /// Brings the place to where no sheet covers it.
+    void Tap(const Transform& place) {
+        const Vector2 focus = Get<GameScreensController>().GetCameraTargetFocusScreenPosition();
+        Get<CameraController>().ScrollToNoZoomScreenPosition(place.Position(), focus - Vector2(40, 0), 0.5f, {}, false);
+        _engine.Wait(1);
+        Tap(OnScreen(place));
+    }
+
+    void OpenAll() {
+        _mouse.Click(*Scenes::FindByName("WidgetButtonOpenAll"));
+        _engine.Wait(2);
+    }
+
+    void ReloadLevel() {
+        Get<AppSystems::IGameStateController>().ReloadLevelForCurrentGamePart();
+        _engine.Wait(1.5);
+    }
+
+    Testing::TestEngine _engine;
+    Testing::TestMouse _mouse{_engine};
+    AppSystems::GameProcess _game{_engine.Runtime()};
+    const Vector2 _middle = Vector2(Window::Size()) / 2.0f;
+};
+
+TEST_F(WorldViewsTest, TapsOnStationsOpenOneDialogAtATimeAndADragClosesIt) {
+    const Transform& kitchen = *Get<RestaurantViewController>().PivotCameraTargetCooks();
+    const Transform& warehouse = *Get<WarehouseViewController>().PivotCameraTarget();
+    const auto& current = Get<LobbyDialogsController>().CurrentDialog();
+    const Vector2 focus = Get<GameScreensController>().GetCameraTargetFocusScreenPosition();
+
+    Tap(kitchen);
+    EXPECT_TRUE(current.As<Ui::DialogRestaurant>());
+    Tap(warehouse);
+    EXPECT_FALSE(current);
+    Tap(warehouse);
+    EXPECT_TRUE(current.As<Ui::DialogWarehouseAndTransport>());
+    EXPECT_LT(distance(OnScreen(warehouse), focus), 1);
+
+    for (const auto& [id, point] : Get<ProductionPointsViewController>().ProductionPointViews()) {
+        Tap(point->GetTransform());
+        EXPECT_TRUE(current.As<Ui::DialogUpgradeProductionPoint>()) << id;
+        EXPECT_EQ(Count<Ui::DialogLobbyBase>(), 1) << id;
+        EXPECT_LT(distance(OnScreen(point->GetTransform()), focus), 1) << id;
+    }
+
+    _mouse.Press(focus);
+    _mouse.MoveBy({60, 0}, 5);
+    _engine.Wait(1);
+    EXPECT_EQ(Count<Ui::DialogLobbyBase>(), 0);
+}
+
+TEST_F(WorldViewsTest, EachLevelShowsItsOwnScenery) {
+    const std::array sceneries{"Spring", "Autumn", "Festival"};
+    for (const int level : {3, 2, 1}) {
+        Get<GlobalLevelLogicManager>().CheatSetGlobalLevel(level);
+        ReloadLevel();
+        for (int other = 1; other <= 3; ++other) {
+            EXPECT_EQ(Scenes::FindByName(sceneries[other - 1]) != nullptr, other == level) << level;
+        }
+    }
+}
+
+TEST_F(WorldViewsTest, BoxesWaitTheirTurnAndTheViewComesBackAfterTheLast) {
+    auto& camera = Get<CameraController>();
+    camera.ScrollToImmediate({10, 0, 10}, 14);
+    const Vector3 view = camera.CurrentCameraPosition();
+    int completions = 0;
+    for (int box = 0; box < 2; ++box) {
+        Get<LootBoxesViewController>().OpenLootBoxAndShowDialog(SmallBox, [&] { ++completions; }, "Test");
+    }
+    for (int box = 0; box < 2; ++box) {
+        _engine.Wait(1);
+        ASSERT_EQ(Count<LootBoxOpeningSceneView>(), 1);
+        EXPECT_EQ(completions, 0);
+        OpenAll();
+        const Handle<Ui::DialogLootBoxOpening> dialog = Scenes::FindOfType<Ui::DialogLootBoxOpening>();
+        dialog->HandleCloseClicked();
+        dialog->HandleCloseClicked();
+    }
+    _engine.Wait(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Count<LootBoxOpeningSceneView>(), 0);
+    EXPECT_LT(distance(camera.CurrentCameraPosition(), view), 0.01f);
+}
+
+TEST_F(WorldViewsTest, EmptyBoxesAndBoxesWithinBoxesArePassedOver) {
+    const CurrencyRewardInfo gems{"Hard", 3};
+    ILootBoxOpeningConfig opening = DefaultLootBoxOpeningConfig(SmallBox, {});
+    opening.LootBoxes.resize(4, opening.LootBoxes.front());
+    opening.LootBoxes[1].GeneratedRewards = {LootBoxRewardInfo{SmallBox}, gems, gems};
+    opening.LootBoxes[3].GeneratedRewards = {gems, LootBoxRewardInfo{SmallBox}};
+    Get<Ui::ViewBuilderManager>().ShowLootBoxOpening(opening, nullptr);
+
+    Tap(_middle);
+    _engine.Wait(1);
+    EXPECT_EQ(Count<Ui::ILootBoxRewardWidget>(), 1);
+    OpenAll();
+    EXPECT_EQ(Count<Ui::ILootBoxRewardWidget>(), 3);
+    EXPECT_EQ(Count<LootBoxView>(), 1);
+    Tap(_middle);
+    EXPECT_EQ(Count<Ui::DialogLootBoxOpening>(), 0);
+}
+
+TEST_F(WorldViewsTest, AReloadEndsAnOpeningAndTheNextBoxHidesTheNewHeader) {
+    Get<LootBoxesViewController>().OpenLootBoxAndShowDialog(SmallBox, {}, "Test");
+    Get<LootBoxesLogicManager>().OpenLootBox(SmallBox, "Test");
+    Tap(_middle);
+    ReloadLevel();
+    ASSERT_EQ(Count<LootBoxOpeningSceneView>(), 1);
+    EXPECT_EQ(Count<Ui::WidgetCurrency>(), 0);
+
+    OpenAll();
+    Tap(_middle);
+    EXPECT_EQ(Count<Ui::DialogLootBoxOpening>(), 0);
+    EXPECT_GT(Count<Ui::WidgetCurrency>(), 0);
+}
+
+} // namespace
+} // namespace Game::FeaturesView
