@@ -51,9 +51,9 @@ protected:
 
     /// Counts the taps on a slab under the middle of the view.
     void AddSlab(int priority, float height, int& taps) {
-        Object& slab = _ui.Instantiate(fmt::format(
-            R"({{"BoxCollider": {{"size": [50, {}, 50]}}, "WorldSpaceInteractive": {{"priority": {}}}}})", height,
-            priority));
+        Object& slab = _ui.Instantiate(
+            fmt::format(R"({{"BoxCollider": {{"size": [50, {}, 50]}}, "WorldSpaceInteractive": {{"priority": {}}}}})",
+                        height, priority));
         slab.GetComponent<WorldSpaceInteractive>().Init([&taps] { ++taps; });
     }
 

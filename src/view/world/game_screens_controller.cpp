@@ -15,6 +15,7 @@ void GameScreensController::Init() {
 
 void GameScreensController::OpenLobby() {
     _viewBuilder->CloseAllDialogsAndScreens();
+    _screenOnSceneWidgets = _viewBuilder->ShowScreenOnSceneWidgets();
     _screenLobby = _viewBuilder->ShowScreenLobby();
     _currenciesHeader = _viewBuilder->ShowCurrenciesHeader();
     SetCurrenciesHeaderActive(true);
