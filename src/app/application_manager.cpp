@@ -51,6 +51,9 @@
 #include "ui/framework/view_builder_manager.h"
 #include "view/camera/camera_controller.h"
 #include "view/camera/cameras_holder.h"
+#include "services/ads/game_ad_manager.h"
+#include "services/ads/mediation_ad_manager.h"
+#include "services/social/social_manager.h"
 
 namespace AppSystems {
 namespace {
@@ -86,6 +89,8 @@ ApplicationStateHandler& CreateStateHandler() {
 ApplicationManager::ApplicationManager(GameProcess& process, bool launchApplication)
     : _process(process), _settings(process.Settings()), _launchApplication(launchApplication) {
     _objects.Bind(_process);
+    _objects.Bind<Platform::IAdMediation>(_process.Ads());
+    _objects.Bind<Platform::INotificationCenter>(_process.Notifications());
     _objects.Bind(_settings.ApplicationSettings);
     _objects.Bind(_settings.SdkSettings);
     InitLogging();
@@ -163,7 +168,10 @@ void ApplicationManager::AddGameServices() {
     AddManager<Ui::ViewBuilderManager>(Get<UiFactory>(), Get<Ui::DialogQueueAnimator>(), Get<LocalizationManager>());
     _objects.Bind<IGameStateController>(AddManager<GameStateController>());
     AddManager<HardTutorialProxySwapperManager>();
+    AddManager<SocialManager>(_process.Social());
+    _objects.Bind<IAdManager>(AddManager<MediationAdManager>(_settings.SdkSettings.AdMediation, _process.AdCallbacks()));
     AddManager<Ui::UnlockUiManager>();
+    AddManager<GameAdManager>();
     AddManager<PurchasesManager>(Engine::Device::PlatformName(), Get<CoroutineManager>(), _process.Purchases());
     AddManager<OffersLogicManager>();
     AddManager<SaveTriggerManager>();

@@ -5,6 +5,10 @@
 #include "platform/notifications/local_notification_center.h"
 #include "platform/store/local_store.h"
 #include "services/settings/settings.h"
+#include "engine/system/device.h"
+#include "platform/ads/local_ad_mediation.h"
+#include "platform/social/local_social_services.h"
+#include "services/ads/mediation_callbacks_manager.h"
 
 namespace AppSystems {
 
@@ -29,6 +33,9 @@ public:
     const AppSystems::Settings& Settings() const { return _settings; }
     Core::StaticPurchasesManager& Purchases() { return _purchases; }
     Platform::LocalNotificationCenter& Notifications() { return _notifications; }
+    Platform::LocalAdMediation& Ads() { return _ads; }
+    MediationCallbacksManager& AdCallbacks() { return _adCallbacks; }
+    const Platform::SocialServices& Social() const { return _social.Services; }
 
 private:
     Engine::Routine QuitAfterTheCaller();
@@ -38,6 +45,9 @@ private:
     Platform::LocalStore _store;
     Core::StaticPurchasesManager _purchases{_store};
     Platform::LocalNotificationCenter _notifications;
+    Platform::LocalAdMediation _ads;
+    MediationCallbacksManager _adCallbacks{_ads};
+    Platform::LocalSocialServices _social{Engine::Device::PlatformName()};
     bool _failed = false;
     Engine::Lifetime _lifetime;
 };

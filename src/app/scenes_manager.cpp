@@ -24,9 +24,11 @@ Pipeline ScenesManager::GetPipeline() {
     tasks.push_back(std::make_unique<InitBrevantoSdkTask>());
     tasks.push_back(std::make_unique<SetThreadPriorityTask>(LoadingPriority::High));
     tasks.push_back(std::make_unique<ClearMemoryTask>(std::vector{ResourceOwners::UiOwner}));
+    tasks.push_back(std::make_unique<InitSocialNetworksTask>());
     tasks.push_back(std::make_unique<LoadLocalizationTask>());
     tasks.push_back(std::make_unique<LoadDefinitionsTask>());
     tasks.push_back(std::make_unique<InitDataTask>());
+    tasks.push_back(std::make_unique<InitAdsTask>());
     tasks.push_back(std::make_unique<LoadResourcesTask>());
     tasks.push_back(std::make_unique<LoadAudioResourcesTask>());
     tasks.push_back(std::make_unique<LoadGameTask>());

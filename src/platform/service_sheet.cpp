@@ -73,7 +73,7 @@ void ServiceSheet::OnCreated() {
 }
 
 void ServiceSheet::OnFrame() {
-    if (Engine::Input::WentDown(Engine::Key::Back)) {
+    if (_closesOnBackKey && Engine::Input::WentDown(Engine::Key::Back)) {
         Close(false);
     }
 }

@@ -39,9 +39,11 @@ private:
     Engine::Handle<Engine::Transform> _panel;
     Engine::Handle<Engine::Button> _buttonConfirm;
     Engine::Handle<Engine::Button> _buttonCancel;
+    /// The game never gets the key either way.
+    bool _closesOnBackKey = true;
     std::function<void(bool)> _onClosed;
 
-    NERILO_FIELDS(ServiceSheet, Engine::Component, _panel, _buttonConfirm, _buttonCancel)
+    NERILO_FIELDS(ServiceSheet, Engine::Component, _panel, _buttonConfirm, _buttonCancel, _closesOnBackKey)
 };
 
 } // namespace Platform

@@ -104,6 +104,12 @@ void HardTutorialController::StartLine(const std::string& line, std::size_t inde
         std::make_shared<TutorialLineProcessor>(TutorialContext{line}, Defs().Lines.at(line), *_viewBuilder);
     _tutorialProcessor = _processAggregator->RegisterCoroutine(Play(processor, index));
     _tutorialProcessor->OnComplete.Subscribe(_lifetime.GetToken(), [processor](auto&) { processor->EndRun(); });
+    OnLineStarted.Invoke();
+}
+
+void HardTutorialController::CancelAndSkipAll() {
+    CancelCurrentTutorial();
+    _processAggregator->RegisterCoroutine(SkipTutorialCoroutine());
 }
 
 Engine::Routine HardTutorialController::SkipLines(std::vector<std::string> lines,

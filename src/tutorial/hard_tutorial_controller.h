@@ -3,6 +3,7 @@
 #include "core/coroutines/coroutine_processor.h"
 #include "core/injection/owned.h"
 #include "engine/base/routine.h"
+#include "services/game_state/tutorial_state.h"
 
 #include <optional>
 #include <set>
@@ -24,12 +25,11 @@ class ViewBuilderManager;
 namespace Game::HardTutorials {
 
 /// Runs the scripted tutorial, one line at a time, each from its last save point.
-class HardTutorialController {
+class HardTutorialController final : public AppSystems::ITutorialState {
 public:
     HardTutorialController();
 
-    /// Whether a line is being played; a skip does not count.
-    bool InProgress() const { return _tutorialProcessor && !_tutorialProcessor->IsCompleted(); }
+    bool InProgress() const override { return _tutorialProcessor && !_tutorialProcessor->IsCompleted(); }
 
     /// Starts the group's first line that is not finished. False if there is none, or a line or a skip is running.
     bool TryStartTutorial(std::string_view lineGroupId);
@@ -37,6 +37,7 @@ public:
     /// too.
     void CancelCurrentTutorial();
 
+    void CancelAndSkipAll();
     /// Skips every line.
     Engine::Routine SkipTutorialCoroutine();
     Engine::Routine SkipTutorialLine(std::string line);

@@ -7,6 +7,7 @@
 #include "playtest/monkey.h"
 #include "playtest/stored_profile.h"
 #include "playtest/targets.h"
+#include "debug/cheat_line.h"
 
 namespace Playtest {
 namespace {
@@ -39,6 +40,18 @@ void JumpClock(Driver& /*game*/, const Step& step) {
     Engine::Time::SimulateUtc(Engine::Time::UtcNowMs() + std::llround(step.Number(0) * 1000));
 }
 
+void Console(Driver& game, const Step& step) {
+    using namespace RuntimeDebug::CheatLine;
+    const Result result = Run(step.Text(0));
+    if (result.Outcome == Outcome::Malformed) {
+        throw StepFailure(result.Reason);
+    }
+    if (result.Outcome == Outcome::Refused) {
+        fmt::print(stderr, "line {}: {}\n", step.Line, result.Reason);
+    }
+    game.Frame();
+}
+
 void ExpectText(Driver& /*game*/, const Step& step) {
     const auto texts = VisibleTexts(RequireTarget(step.Arguments[0]));
     if (std::ranges::none_of(texts, [&](const auto& text) { return text.find(step.Text(1)) != std::string::npos; })) {
@@ -67,6 +80,7 @@ constexpr Verb Verbs[] = {
     {"clock", 1, 1, JumpClock},
     {"relaunch", 0, 0, [](Driver&, const Step&) {}},
     {"crash", 0, 0, [](Driver&, const Step&) {}},
+    {"console", 1, Many, Console},
     {"monkey", 1, 1, [](Driver& game, const Step& step) { PlayAtRandom(game, step.Number(0)); }},
     {"expect-profile", 3, Many, [](Driver&, const Step& step) { ExpectProfile(step.Arguments[0], step.Arguments[1], step.Tails[2]); }},
     {"expect-text", 2, Many, ExpectText},

@@ -24,6 +24,7 @@
 #include "view/world/environment_view.h"
 #include "view/world/lobby_dialogs_controller.h"
 #include "view/world/vfx_common_view_controller.h"
+#include "logic/ad_offers/ad_offers_logic_manager.h"
 
 namespace AppSystems {
 
@@ -31,6 +32,7 @@ using namespace Game::FeaturesLogic;
 using namespace Game::FeaturesView;
 
 void LevelInitializerMain::RegisterLogicManagers() {
+    _logic.Add<AdOffersLogicManager>();
     _logic.Add<ReputationLevelLogicManager>();
     _logic.Add<ManagersLogicManager>();
     _logic.Add<ManagerBonusLogicManager>();

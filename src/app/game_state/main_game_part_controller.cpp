@@ -17,6 +17,7 @@
 #include "view/camera/camera_controller.h"
 #include "view/world/game_screens_controller.h"
 #include "view/world/main_level_scene_installer.h"
+#include "logic/ad_placements/dynamic_ad_placements_manager.h"
 
 namespace AppSystems {
 
@@ -44,6 +45,7 @@ void MainGamePartController::Init() {
     _objects.Bind<IGamePartContext>(*_partContext);
     _objects.Add<HardTutorialLogic>();
     _hardTutorial = &_objects.Add<HardTutorialController>();
+    _objects.Bind<ITutorialState>(*_hardTutorial);
 }
 
 void MainGamePartController::Uninit() {
@@ -57,7 +59,8 @@ void MainGamePartController::Uninit() {
 }
 
 void MainGamePartController::RegisterLogicManagers() {
-    _logic.Add<GlobalLevelLogicManager>();
+    const auto& levels = _logic.Add<GlobalLevelLogicManager>();
+    _logic.Add<DynamicAdPlacementsManager>([&levels] { return levels.GlobalLevelIndex(); });
     _logic.Add<LootBoxesLogicManager>();
     _logic.Add<RewardsLogicManager>();
     _logic.Add<GameStatisticsLogicManager>();

@@ -16,6 +16,8 @@
 #include "services/publisher/brevanto_sdk_game_manager.h"
 #include "services/saving/local_profile_manager.h"
 #include "ui/framework/ui_material_manager.h"
+#include "services/ads/game_ad_manager.h"
+#include "services/social/social_manager.h"
 
 namespace AppSystems::Loader {
 namespace {
@@ -51,6 +53,10 @@ Engine::Routine ClearMemoryTask::Execute(LogicLoaderTasksContext /*context*/) {
     co_return;
 }
 
+Engine::Routine InitSocialNetworksTask::Execute(LogicLoaderTasksContext /*context*/) {
+    return Get<SocialManager>().InitAndSilentAuthorize();
+}
+
 Engine::Routine LoadLocalizationTask::Execute(LogicLoaderTasksContext /*context*/) {
     return Get<LocalizationManager>().LoadAndReadDictionary();
 }
@@ -64,6 +70,11 @@ Engine::Routine LoadDefinitionsTask::Execute(LogicLoaderTasksContext /*context*/
 
 Engine::Routine InitDataTask::Execute(LogicLoaderTasksContext /*context*/) {
     Get<GameContext>().Data = Get<ILocalProfileManager>().Load();
+    co_return;
+}
+
+Engine::Routine InitAdsTask::Execute(LogicLoaderTasksContext /*context*/) {
+    Get<GameAdManager>().InitialPreloadAd();
     co_return;
 }
 

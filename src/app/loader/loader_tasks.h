@@ -31,6 +31,12 @@ private:
     std::vector<Core::ResourceOwner> _owners;
 };
 
+/// Signs in again wherever the player was signed in.
+class InitSocialNetworksTask final : public LoaderTask {
+public:
+    Engine::Routine Execute(LogicLoaderTasksContext context) override;
+};
+
 class LoadLocalizationTask : public LoaderTask {
 public:
     Engine::Routine Execute(LogicLoaderTasksContext context) override;
@@ -43,6 +49,12 @@ public:
 
 /// Loads the profile, or makes a new one.
 class InitDataTask final : public LoaderTask {
+public:
+    Engine::Routine Execute(LogicLoaderTasksContext context) override;
+};
+
+/// Asks for the first ad, and does not wait for it.
+class InitAdsTask final : public LoaderTask {
 public:
     Engine::Routine Execute(LogicLoaderTasksContext context) override;
 };

@@ -3,6 +3,7 @@
 #include "core/coroutines/coroutine_processor.h"
 #include "core/events/game_event.h"
 #include "core/injection/owned.h"
+#include "engine/base/routine.h"
 #include "services/game_state/logic_managers.h"
 
 #include <optional>
@@ -35,7 +36,7 @@ public:
     void Uninit() override;
 
     const Definitions::DynamicAdPlacementsDef& Def() const;
-    /// Placements start out disabled, and one that the definitions do not list stays so.
+    /// A placement is disabled until whoever can show it enables it.
     void SetPlacementEnabled(const std::string& placementId, bool enabled);
     bool IsPlacementEnabled(const std::string& placementId) const;
 

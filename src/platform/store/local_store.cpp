@@ -2,27 +2,22 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
-#include "engine/base/routine_runner.h"
 #include "engine/base/time.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "platform/service_sheet.h"
+#include "platform/later.h"
 
 namespace Platform {
 namespace {
 
 constexpr float ConnectingSeconds = 0.5f;
 
-Engine::Routine CallAfter(float delaySeconds, std::function<void()> call) {
-    co_yield Engine::WaitForSeconds{delaySeconds};
-    call();
-}
-
 } // namespace
 
 void LocalStore::Later(std::function<void()> answer, float delaySeconds) {
-    Engine::RoutineRunner::Start(_lifetime.GetToken(), CallAfter(delaySeconds, std::move(answer)));
+    AnswerLater(_lifetime.GetToken(), std::move(answer), delaySeconds);
 }
 
 void LocalStore::Initialize(std::vector<ProductDefinition> products, IStoreListener& listener) {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "services/ads/ads_failed_action.h"
+#include "platform/ads/ad_mediation.h"
 
 #include <functional>
 #include <string>
 
 namespace AppSystems {
 
-enum class AdType { Rewarded, Interstitial, Banner };
+using Platform::AdType;
 
 /// Shows ads, and answers for each shown ad with at most one outcome: a success or a failure.
 class IAdManager {

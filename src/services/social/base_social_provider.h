@@ -10,9 +10,6 @@ namespace AppSystems {
 /// The player's sign-in to one social service.
 class BaseSocialProvider {
 public:
-    /// A service that has not answered by then is taken to have refused, so that it cannot hold up the start.
-    static constexpr float PatienceSeconds = 10;
-
     virtual ~BaseSocialProvider() = default;
 
     virtual Definitions::PlatformType Platform() const = 0;
@@ -21,6 +18,9 @@ public:
     virtual void Deauthorize() = 0;
     virtual void Uninit() {}
     virtual bool AlwaysAuthorizeOnStart() const { return false; }
+
+    /// A service that has not answered in that time is taken to have refused. Without one, waits have no end.
+    void SetPatience(std::optional<float> seconds) { _patienceSeconds = seconds; }
 
     bool Initialized() const { return _initialized; }
     bool Authorized() const { return _authorized; }
@@ -34,13 +34,15 @@ protected:
     explicit BaseSocialProvider(Core::Logger logger) : _logger(std::move(logger)) {}
 
     void FireAuthorizedChangedEvent() const { OnAuthorizationStateChanged.Invoke(_authorized); }
-    /// Forgets the user, logs `message` and announces the change.
+    /// Forgets the user's id, logs `message` and announces the change.
     void SignOut(std::string_view message);
 
-    /// Wraps the answer to a request, which `WaitForAnswer` then waits for. An answer that comes too late is dropped.
+    /// Wraps a possible answer to a request. `WaitForAnswer` waits for the first to come; later ones are dropped.
     template <typename Callback>
     auto Answer(Callback callback) {
-        _request.Renew();
+        if (_request.HasEnded()) {
+            _request.Renew();
+        }
         return _request.Guard([this, callback = std::move(callback)](const auto&... values) {
             callback(values...);
             _request.End();
@@ -56,6 +58,7 @@ protected:
     std::string _name;
 
 private:
+    std::optional<float> _patienceSeconds;
     Engine::Lifetime _request;
 };
 

@@ -28,6 +28,8 @@ BOOST_DESCRIBE_STRUCT(ConnectedSocialPlatforms, (), (Facebook, Apple, Store))
 class SocialManager final : public Core::BaseManager {
 public:
     static constexpr char PrefsKey[] = "ConnectedSocialPlatforms";
+    /// How long a service that does not answer may hold up the start.
+    static constexpr float SilentPatienceSeconds = 5;
 
     explicit SocialManager(const Platform::SocialServices& services);
     ~SocialManager() override;
@@ -46,6 +48,9 @@ public:
 private:
     void Init() override;
     void Uninit() override;
+    ConnectedSocialPlatforms LoadConnectedPlatforms() const;
+    std::vector<BaseSocialProvider*> Providers() const;
+    void SetPatience(std::optional<float> seconds);
 
     const Platform::SocialServices& _services;
     Core::Logger _logger = Core::Logger::For<SocialManager>();
