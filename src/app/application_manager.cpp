@@ -29,6 +29,8 @@
 #include "logic/offers/offers_logic_manager.h"
 #include "platform/attribution/local_attribution_service.h"
 #include "platform/service_sheet.h"
+#include "services/ads/game_ad_manager.h"
+#include "services/ads/mediation_ad_manager.h"
 #include "services/analytics/analytics_event_manager.h"
 #include "services/application_state/application_state_handler.h"
 #include "services/application_state/back_button_manager.h"
@@ -40,6 +42,7 @@
 #include "services/saving/save_trigger_manager.h"
 #include "services/saving/serverless_local_profile_manager.h"
 #include "services/settings/build_info.h"
+#include "services/social/social_manager.h"
 #include "services/time/time_manager.h"
 #include "tutorial/hard_tutorial_aggregator.h"
 #include "tutorial/hard_tutorial_proxy_swapper_manager.h"
@@ -51,9 +54,6 @@
 #include "ui/framework/view_builder_manager.h"
 #include "view/camera/camera_controller.h"
 #include "view/camera/cameras_holder.h"
-#include "services/ads/game_ad_manager.h"
-#include "services/ads/mediation_ad_manager.h"
-#include "services/social/social_manager.h"
 
 namespace AppSystems {
 namespace {
@@ -169,7 +169,8 @@ void ApplicationManager::AddGameServices() {
     _objects.Bind<IGameStateController>(AddManager<GameStateController>());
     AddManager<HardTutorialProxySwapperManager>();
     AddManager<SocialManager>(_process.Social());
-    _objects.Bind<IAdManager>(AddManager<MediationAdManager>(_settings.SdkSettings.AdMediation, _process.AdCallbacks()));
+    _objects.Bind<IAdManager>(
+        AddManager<MediationAdManager>(_settings.SdkSettings.AdMediation, _process.AdCallbacks()));
     AddManager<Ui::UnlockUiManager>();
     AddManager<GameAdManager>();
     AddManager<PurchasesManager>(Engine::Device::PlatformName(), Get<CoroutineManager>(), _process.Purchases());

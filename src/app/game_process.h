@@ -2,13 +2,13 @@
 
 #include "core/purchases/static_purchases_manager.h"
 #include "engine/runtime.h"
-#include "platform/notifications/local_notification_center.h"
-#include "platform/store/local_store.h"
-#include "services/settings/settings.h"
 #include "engine/system/device.h"
 #include "platform/ads/local_ad_mediation.h"
+#include "platform/notifications/local_notification_center.h"
 #include "platform/social/local_social_services.h"
+#include "platform/store/local_store.h"
 #include "services/ads/mediation_callbacks_manager.h"
+#include "services/settings/settings.h"
 
 namespace AppSystems {
 

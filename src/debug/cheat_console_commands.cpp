@@ -9,7 +9,6 @@
 #include "logic/global_levels/global_level_logic_manager.h"
 #include "logic/income/income_logic_manager.h"
 #include "logic/managers/managers_logic_manager.h"
-#include "view/loot_boxes/loot_boxes_view_controller.h"
 #include "logic/production/production_points_logic_manager.h"
 #include "logic/recipes/recipes_logic_manager.h"
 #include "logic/reputation/reputation_level_logic_manager.h"
@@ -24,6 +23,7 @@
 #include "services/restart/game_restarter.h"
 #include "services/settings/build_info.h"
 #include "tutorial/hard_tutorial_controller.h"
+#include "view/loot_boxes/loot_boxes_view_controller.h"
 
 namespace RuntimeDebug {
 namespace {

@@ -1,5 +1,6 @@
 #include "playtest/steps.h"
 
+#include "debug/cheat_line.h"
 #include "engine/base/time.h"
 #include "engine/render/graphics.h"
 #include "engine/system/window.h"
@@ -7,7 +8,6 @@
 #include "playtest/monkey.h"
 #include "playtest/stored_profile.h"
 #include "playtest/targets.h"
-#include "debug/cheat_line.h"
 
 namespace Playtest {
 namespace {

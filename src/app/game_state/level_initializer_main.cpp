@@ -1,5 +1,6 @@
 #include "app/game_state/level_initializer_main.h"
 
+#include "logic/ad_offers/ad_offers_logic_manager.h"
 #include "logic/daily_tasks/daily_tasks_logic_manager.h"
 #include "logic/income/income_logic_manager.h"
 #include "logic/level_state/level_state_logic_manager.h"
@@ -24,7 +25,6 @@
 #include "view/world/environment_view.h"
 #include "view/world/lobby_dialogs_controller.h"
 #include "view/world/vfx_common_view_controller.h"
-#include "logic/ad_offers/ad_offers_logic_manager.h"
 
 namespace AppSystems {
 

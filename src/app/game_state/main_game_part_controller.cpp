@@ -2,6 +2,7 @@
 
 #include "engine/base/deferred_release.h"
 #include "engine/scene/scenes.h"
+#include "logic/ad_placements/dynamic_ad_placements_manager.h"
 #include "logic/global_levels/global_level_logic_manager.h"
 #include "logic/loot_boxes/loot_boxes_logic_manager.h"
 #include "logic/rewards/rewards_logic_manager.h"
@@ -17,7 +18,6 @@
 #include "view/camera/camera_controller.h"
 #include "view/world/game_screens_controller.h"
 #include "view/world/main_level_scene_installer.h"
-#include "logic/ad_placements/dynamic_ad_placements_manager.h"
 
 namespace AppSystems {
 

@@ -11,13 +11,13 @@
 #include "engine/scene/template.h"
 #include "engine/ui/sprite.h"
 #include "generated/resource_map.h"
+#include "services/ads/game_ad_manager.h"
 #include "services/context/game_context.h"
 #include "services/localization/localization_manager.h"
 #include "services/publisher/brevanto_sdk_game_manager.h"
 #include "services/saving/local_profile_manager.h"
-#include "ui/framework/ui_material_manager.h"
-#include "services/ads/game_ad_manager.h"
 #include "services/social/social_manager.h"
+#include "ui/framework/ui_material_manager.h"
 
 namespace AppSystems::Loader {
 namespace {

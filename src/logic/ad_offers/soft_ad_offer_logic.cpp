@@ -24,7 +24,8 @@ float SoftAdOfferLogic::GetTimeLeft01() const {
 }
 
 void SoftAdOfferLogic::ClaimReward() {
-    _currencies->Add(_context->CurrencyIdSoft(), _currentRewardAmount, Definitions::PlacementConstants::AdPlacementSoft);
+    _currencies->Add(_context->CurrencyIdSoft(), _currentRewardAmount,
+                     Definitions::PlacementConstants::AdPlacementSoft);
     _onRewardClaimed();
 }
 

@@ -14,7 +14,8 @@ using IDynamicAdPlacementConditionChecker = std::function<bool()>;
 namespace DynamicAdPlacementsConditionCheckerFabric {
 
 /// Throws for a missing condition.
-IDynamicAdPlacementConditionChecker GetConditionChecker(const Definitions::IDynamicAdPlacementConditionDef* conditionDef);
+IDynamicAdPlacementConditionChecker
+GetConditionChecker(const Definitions::IDynamicAdPlacementConditionDef* conditionDef);
 
 } // namespace DynamicAdPlacementsConditionCheckerFabric
 } // namespace Game::FeaturesLogic

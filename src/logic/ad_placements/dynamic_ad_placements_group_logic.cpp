@@ -21,7 +21,8 @@ const DynamicAdPlacementsGroupDef& GroupOf(const DynamicAdPlacementsDef& def, in
 
 DynamicAdPlacementWeightTriggerProcessor::DynamicAdPlacementWeightTriggerProcessor(
     const DynamicAdPlacementWeightTriggerDef& def)
-    : _def(&def), _checkCondition(DynamicAdPlacementsConditionCheckerFabric::GetConditionChecker(def.Condition.get())) {}
+    : _def(&def),
+      _checkCondition(DynamicAdPlacementsConditionCheckerFabric::GetConditionChecker(def.Condition.get())) {}
 
 float DynamicAdPlacementWeightTriggerProcessor::Apply(const std::string& placementId, float weight) const {
     if (placementId == _def->TargetPlacementId && _checkCondition()) {
@@ -44,7 +45,8 @@ DynamicAdPlacementsGroupLogic::DynamicAdPlacementsGroupLogic(const DynamicAdPlac
 
 void DynamicAdPlacementsGroupLogic::AddTriggers(const std::vector<DynamicAdPlacementWeightTriggerDef>& triggers) {
     for (const auto& trigger : triggers) {
-        if (std::ranges::count(_groupDef.Placements, trigger.TargetPlacementId, &AdPlacementWithWeightDef::PlacementId) > 0) {
+        if (std::ranges::count(_groupDef.Placements, trigger.TargetPlacementId,
+                               &AdPlacementWithWeightDef::PlacementId) > 0) {
             _weightTriggerProcessors.emplace_back(trigger);
         }
     }
@@ -61,7 +63,8 @@ int DynamicAdPlacementsGroupLogic::WeightOf(const AdPlacementWithWeightDef& plac
 std::optional<std::string> DynamicAdPlacementsGroupLogic::TryGetPlacementToShow() const {
     std::vector<AdPlacementWithWeightDef> candidates;
     for (const auto& placement : _groupDef.Placements) {
-        const auto earlier = std::ranges::find(candidates, placement.PlacementId, &AdPlacementWithWeightDef::PlacementId);
+        const auto earlier =
+            std::ranges::find(candidates, placement.PlacementId, &AdPlacementWithWeightDef::PlacementId);
         if (earlier != candidates.end()) {
             earlier->Weight = WeightOf(placement);
         } else if (_manager.IsPlacementEnabled(placement.PlacementId)) {

@@ -13,7 +13,8 @@ constexpr double StepSeconds = 1;
 
 } // namespace
 
-DynamicAdPlacementsManager::DynamicAdPlacementsManager(std::function<int()> getLevel) : _getLevel(std::move(getLevel)) {}
+DynamicAdPlacementsManager::DynamicAdPlacementsManager(std::function<int()> getLevel)
+    : _getLevel(std::move(getLevel)) {}
 
 DynamicAdPlacementsManager::~DynamicAdPlacementsManager() = default;
 

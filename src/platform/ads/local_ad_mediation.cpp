@@ -61,9 +61,8 @@ void LocalAdMediation::Show(AdType type, const std::string& adUnitId) {
     }
     const ServiceSheet& card =
         ServiceSheet::Show("AdCard", _lifetime.Guard([this, unit](bool watched) { HandleCardClosed(unit, watched); }));
-    card.Part("Picture").GetComponent<Engine::Button>().OnClick.Subscribe(_lifetime.GetToken(), [this, unit] {
-        Callbacks(unit.first).OnClicked.Invoke(unit.second, InfoOf(unit));
-    });
+    card.Part("Picture").GetComponent<Engine::Button>().OnClick.Subscribe(
+        _lifetime.GetToken(), [this, unit] { Callbacks(unit.first).OnClicked.Invoke(unit.second, InfoOf(unit)); });
     _showing = true;
     ++_shownCount;
     Callbacks(type).OnDisplayed.Invoke(adUnitId, InfoOf(unit));

@@ -91,7 +91,8 @@ void LocalAppleSignIn::GetCredentialState(const std::string& userId, std::functi
                                           OnError onError) {
     if (Account.NextReply == Reply::Accept) {
         const bool known = Account.IsSignedIn() && userId == Account.UserId();
-        _answers.emplace_back(std::bind_front(onState, known ? AppleCredentialState::Authorized : AppleCredentialState::NotFound));
+        _answers.emplace_back(
+            std::bind_front(onState, known ? AppleCredentialState::Authorized : AppleCredentialState::NotFound));
     } else if (Account.NextReply != Reply::Silence) {
         _answers.emplace_back(std::bind_front(onError, Refusal()));
     }

@@ -6,8 +6,8 @@
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
-#include "platform/service_sheet.h"
 #include "platform/later.h"
+#include "platform/service_sheet.h"
 
 namespace Platform {
 namespace {

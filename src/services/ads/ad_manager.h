@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/ads/ads_failed_action.h"
 #include "platform/ads/ad_mediation.h"
+#include "services/ads/ads_failed_action.h"
 
 #include <functional>
 #include <string>

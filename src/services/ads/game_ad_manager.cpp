@@ -64,9 +64,9 @@ void GameAdManager::ShowRewardedAd(std::function<void()> onSuccess, OnFail onFai
             onFail(reason, code, text);
         }
     };
-    _adManager->ShowAd(succeed, fail,
-                       std::bind_front(&AnalyticsEventManager::TrackRewardedAdStart, _analytics, placement),
-                       std::bind_front(&AnalyticsEventManager::TrackRewardedAdRevenuePaid, _analytics), AdType::Rewarded);
+    _adManager->ShowAd(
+        succeed, fail, std::bind_front(&AnalyticsEventManager::TrackRewardedAdStart, _analytics, placement),
+        std::bind_front(&AnalyticsEventManager::TrackRewardedAdRevenuePaid, _analytics), AdType::Rewarded);
 }
 
 // The analytics manager has sent the milestone once already, with a first day that it reckons by the time played.

@@ -51,7 +51,8 @@ const std::string& MediationAdManager::AdUnitOf(AdType adType) const {
     if (adType != AdType::Rewarded && adType != AdType::Interstitial) {
         throw Engine::ArgumentException("adType is out of range: {}", static_cast<int>(adType));
     }
-    return adType == AdType::Rewarded ? _settings.PlatformRewardedVideoAdId() : _settings.PlatformInterstitialVideoAdId();
+    return adType == AdType::Rewarded ? _settings.PlatformRewardedVideoAdId()
+                                      : _settings.PlatformInterstitialVideoAdId();
 }
 
 bool MediationAdManager::CanShowAd() const {
@@ -65,8 +66,9 @@ void MediationAdManager::ShowAd(OnSuccess onSuccess, OnFail onFail, OnStart onSt
         return;
     }
     const std::string& unit = AdUnitOf(adType);
-    _adInProcess = std::make_shared<AdInProcess>(AdInProcess{std::move(onSuccess), std::move(onStart), std::move(onFail),
-                                                             std::move(onRevenuePaid), _sdk.IsReady(adType, unit)});
+    _adInProcess =
+        std::make_shared<AdInProcess>(AdInProcess{std::move(onSuccess), std::move(onStart), std::move(onFail),
+                                                  std::move(onRevenuePaid), _sdk.IsReady(adType, unit)});
     _sdk.Show(adType, unit);
 }
 

@@ -36,9 +36,10 @@ void MediationCallbacksManager::HandleOnInitialized() {
         callbacks.OnDisplayFailed.Subscribe(token, [this, type](const auto& unit, const auto& error, const auto& info) {
             EnqueueCachedCallback(type, AdDisplayFailedCallbackArgs{{unit, info}, error});
         });
-        callbacks.OnReceivedReward.Subscribe(token, [this, type](const auto& unit, const auto& prize, const auto& info) {
-            EnqueueCachedCallback(type, AdRewardedCallbackArgs{{unit, info}, prize});
-        });
+        callbacks.OnReceivedReward.Subscribe(
+            token, [this, type](const auto& unit, const auto& prize, const auto& info) {
+                EnqueueCachedCallback(type, AdRewardedCallbackArgs{{unit, info}, prize});
+            });
     }
 }
 
