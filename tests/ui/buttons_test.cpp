@@ -88,6 +88,27 @@ TEST_F(ButtonTest, OnlyAPressOfTheSameFingerThatStaysInPlaceClicks) {
     EXPECT_EQ(_clicks, "A");
 }
 
+TEST_F(ButtonTest, ASpriteButtonShowsThePressAndWhetherItIsInteractable) {
+    Host.AddContent("templates/SpriteButton.json", R"({"use": "WidgetButton", "set": {
+        "WidgetButtonStandard": {"WidgetButtonStandard": {
+            "buttonAnimationType": "SpriteChange", "buttonAnimationSprites": "Faces", "imageButton": "ImageSprite"}},
+        "PivotAnimationRoot": {"children": [{"name": "Faces",
+            "ButtonAnimationSprites": {"spritesInteractable": ["Button_Go", "Button_Gold"],
+                                       "spritesNotInteractable": ["Button_Disabled", "Button_Paper"]},
+            "children": [{"name": "ImageIdle", "Image": {}}, {"name": "ImagePressed", "Image": {}}]}]}}})");
+    const auto button = Create<WidgetButton>("SpriteButton", ButtonConfig::CreateGreen());
+    const auto face = [&] {
+        return button->GetObject().Find("Faces")->FindComponentInChildren<Engine::Image>()->GetSprite();
+    };
+    EXPECT_EQ(face(), Engine::Assets::Load<Engine::Sprite>("Button_Go"));
+    Mouse.Press(MiddleOf(button->GetObject()));
+    EXPECT_EQ(face(), Engine::Assets::Load<Engine::Sprite>("Button_Gold"));
+    Mouse.Release();
+    button->SetInteractable(false);
+    EXPECT_EQ(face(), Engine::Assets::Load<Engine::Sprite>("Button_Disabled"));
+    EXPECT_FALSE(button->GetObject().Find("ImageSprite")->GetComponent<Engine::Image>().IsEnabled());
+}
+
 class UpgradeButtonTest : public Testing::KitTest {
 protected:
     void Make(UpgradeButtonPurchaseMode mode, std::function<bool()> stop = {}) {

@@ -61,6 +61,8 @@ bool WidgetButtonStandard::IsNotificationAlertDisplayed() const {
 
 void WidgetButtonStandard::SetInteractableVisuals(bool interactable) {
     if (_buttonAnimationType == ButtonAnimationType::SpriteChange) {
+        // The button's `SetConfig` has just switched its background on again.
+        HideBackground();
         _buttonAnimationSprites->SetInteractable(interactable);
     }
 }
@@ -114,11 +116,15 @@ void WidgetButtonStandard::Release() {
     }
 }
 
+void WidgetButtonStandard::HideBackground() {
+    if (_imageButton) {
+        _imageButton->SetEnabled(false);
+    }
+}
+
 void WidgetButtonStandard::InitAnimation() {
     if (_buttonAnimationType == ButtonAnimationType::SpriteChange) {
-        if (_imageButton) {
-            _imageButton->SetEnabled(false);
-        }
+        HideBackground();
         _buttonAnimationSprites->GetObject().SetAsFirstSibling();
         Animate(false);
     }

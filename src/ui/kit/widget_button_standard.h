@@ -50,6 +50,7 @@ private:
 
     void CustomUninit() override;
 
+    void HideBackground();
     void InitAnimation();
     void Animate(bool pressed);
     void Release();
