@@ -5,6 +5,7 @@
 #include "engine/system/window.h"
 #include "logic/global_levels/global_level_logic_manager.h"
 #include "logic/loot_boxes/loot_boxes_logic_manager.h"
+#include "logic/production/production_points_logic_manager.h"
 #include "services/game_state/game_state_controller.h"
 #include "support/test_engine.h"
 #include "support/test_pointer.h"
@@ -99,6 +100,7 @@ TEST_F(WorldViewsTest, TapsOnStationsOpenOneDialogAtATimeAndADragClosesIt) {
     EXPECT_LT(distance(OnScreen(warehouse), focus), 1);
 
     for (const auto& [id, point] : Get<ProductionPointsViewController>().ProductionPointViews()) {
+        Get<ProductionPointsLogicManager>().UnlockProductionPointNoCharge(id);
         Tap(point->GetTransform());
         EXPECT_TRUE(current.As<Ui::DialogUpgradeProductionPoint>()) << id;
         EXPECT_EQ(Count<Ui::DialogLobbyBase>(), 1) << id;
