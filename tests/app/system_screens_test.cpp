@@ -1,13 +1,10 @@
-#include "app/game_process.h"
+#include "app/running_game_test.h"
 #include "core/coroutines/coroutine_manager.h"
 #include "core/injection/dependency_scope.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/preferences.h"
 #include "services/context/launch_settings.h"
-#include "support/log_recorder.h"
-#include "support/test_engine.h"
-#include "support/test_pointer.h"
 #include "ui/screens/system/dialog_system_error.h"
 #include "ui/screens/system/screen_dev_login_panel.h"
 #include "ui/screens/system/screen_loader.h"
@@ -21,38 +18,7 @@ namespace {
 using Engine::Preferences;
 using Engine::Scenes::FindOfType;
 
-class SystemScreensTest : public testing::Test {
-protected:
-    void Await(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 600 && !condition(); ++frame) {
-            _engine.Step();
-        }
-        ASSERT_TRUE(condition());
-        _engine.Step();
-    }
-
-    template <typename View>
-    void AwaitShown() {
-        Await([] { return FindOfType<View>() != nullptr; });
-    }
-
-    void AwaitGame() {
-        AwaitShown<Ui::ScreenLoader>();
-        Await([] { return FindOfType<Ui::ScreenLoader>() == nullptr; });
-    }
-
-    template <typename View>
-    void Click(std::string_view name) {
-        const auto* view = FindOfType<View>();
-        ASSERT_NE(view, nullptr);
-        _mouse.Click(*view->GetObject().Find(name));
-    }
-
-    Testing::TestEngine _engine;
-    Testing::TestMouse _mouse{_engine};
-    Testing::LogRecorder _log;
-    std::optional<GameProcess> _game;
-};
+using SystemScreensTest = Testing::RunningGameTest;
 
 TEST_F(SystemScreensTest, TheErrorOfAnUnreadableProfileSurvivesTheBackKeyAndRestarts) {
     Preferences::SetString("Profile", "{");

@@ -15,6 +15,7 @@ NERILO_REGISTER_COMPONENT(WidgetAdOfferSoft)
 NERILO_REGISTER_COMPONENT(WidgetAdOffersContainerLobby)
 
 void WidgetAdOfferSoft::BuildView() {
+    DependencyScope::Game().Inject(_adOffersLogic);
     _viewBuilder->AddInnerView(this, _widgetButtonClaim, ButtonConfig::CreateNoSpriteChange().SetActiveClick([this] {
         HandleClaimButtonClick();
     }));
@@ -22,6 +23,7 @@ void WidgetAdOfferSoft::BuildView() {
 
 void WidgetAdOfferSoft::OnFrame() {
     if (IsInited()) {
+        _progressBarTimeLeft->SetFillAmount(_adOffersLogic->SoftAdOfferLogic().GetTimeLeft01());
     }
 }
 
@@ -33,6 +35,11 @@ void WidgetAdOffersContainerLobby::BuildView() {
     _viewBuilder->AddInnerView(this, _widgetAdOfferSoft);
     _widgetsOffers = {{"Soft", _widgetAdOfferSoft}};
 
+    auto& offers = DependencyScope::Game().Resolve<Game::FeaturesLogic::AdOffersLogicManager>();
+    _subscribeAggregator->ListenGameEvent(offers.OnPlacementShow,
+                                          [this](const std::string& key) { SetOfferShown(key, true); });
+    _subscribeAggregator->ListenGameEvent(offers.OnPlacementHide,
+                                          [this](const std::string& key) { SetOfferShown(key, false); });
     for (const auto& [key, badge] : _widgetsOffers) {
         SetOfferShown(key, false);
     }

@@ -1,0 +1,126 @@
+#include "app/running_game_test.h"
+#include "core/coroutines/coroutine_manager.h"
+#include "core/injection/dependency_scope.h"
+#include "engine/base/time.h"
+#include "engine/system/desktop.h"
+#include "engine/system/preferences.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "services/context/main_game_part_context.h"
+#include "tutorial/hard_tutorial_controller.h"
+#include "ui/dialogs/currencies_header/dialog_currencies_header.h"
+#include "ui/dialogs/daily_tasks/dialog_daily_tasks.h"
+#include "ui/dialogs/daily_tasks/widget_daily_rewards.h"
+#include "ui/dialogs/dialog_standard_with_buttons.h"
+#include "ui/dialogs/settings/dialog_settings.h"
+#include "ui/dialogs/settings/widget_slider_with_label.h"
+#include "ui/framework/view_builder_manager.h"
+
+#include <gmock/gmock.h>
+
+namespace Ui {
+namespace {
+
+using Engine::Scenes::FindOfType;
+using testing::ElementsAre;
+
+template <typename Service>
+Service& Get() {
+    return Core::DependencyScope::Game().Resolve<Service>();
+}
+
+std::vector<std::string> Texts(const Engine::Object& object) {
+    std::vector<std::string> texts;
+    for (const auto* label : object.FindComponentsInChildren<Engine::Label>()) {
+        texts.push_back(label->Text());
+    }
+    return texts;
+}
+
+class LobbyTest : public Testing::RunningGameTest {
+protected:
+    void SetUp() override {
+        _game.emplace(_engine.Runtime());
+        AwaitGame();
+        Get<Core::CoroutineManager>().StartCoroutine(
+            Engine::Token::Forever(), Get<Game::HardTutorials::HardTutorialController>().SkipTutorialCoroutine());
+        _engine.Wait(1);
+    }
+
+    static ViewBuilderManager& Views() { return Get<ViewBuilderManager>(); }
+};
+
+TEST_F(LobbyTest, AStandardButtonClosesItsDialogOnlyIfItHasNoActionOfItsOwn) {
+    int answers = 0;
+    const auto dialog =
+        Views().ShowStandardWithButtons("Common_Settings", "Tea?", ButtonConfig::CreateRed().SetText("No"),
+                                        ButtonConfig::CreateGreen().SetText("Yes").SetActiveClick([&] { ++answers; }));
+    _engine.Wait(1);
+    EXPECT_THAT(Texts(dialog->GetObject()), testing::UnorderedElementsAre("Settings", "Tea?", "No", "Yes"));
+    const Engine::Object& buttons = *dialog->GetObject().Find("PivotButtons");
+
+    _mouse.Click(buttons.Child(1));
+    _engine.Wait(1);
+    EXPECT_EQ(answers, 1);
+    ASSERT_TRUE(dialog);
+
+    _mouse.Click(buttons.Child(0));
+    _engine.Wait(1);
+    EXPECT_FALSE(dialog);
+
+    Views().ShowLockedButton();
+    const auto* message = FindOfType<DialogStandardWithButtons>();
+    EXPECT_TRUE(message->Mute);
+    EXPECT_THAT(Texts(message->GetObject()), testing::IsSupersetOf({"Not yet", "OK"}));
+}
+
+TEST_F(LobbyTest, TheSettingsStoreEachVolumeAndOpenTheirLinks) {
+    std::vector<std::string> opened;
+    Engine::Desktop::SetLauncher([&](const auto& command) { return opened.push_back(command.back()), true; });
+    const auto settings = Views().ShowSettings();
+    _engine.Wait(1);
+
+    Click<DialogSettings>("WidgetSliderMusic");
+    settings->GetObject().Find("WidgetSliderSounds")->GetComponent<Engine::Slider>().SetValue(0);
+    Click<DialogSettings>("WidgetButtonTermsOfUse");
+    Click<DialogSettings>("WidgetButtonPrivacy");
+    Engine::Desktop::SetLauncher({});
+
+    EXPECT_NEAR(Engine::Preferences::GetFloat("VolumeMusic", 1), 0.5f, 0.02f);
+    EXPECT_EQ(Engine::Preferences::GetFloat("VolumeSounds", 1), 0);
+    EXPECT_THAT(opened, ElementsAre("https://example.org/nerilo/en/terms", "https://example.org/nerilo/en/privacy"));
+}
+
+TEST_F(LobbyTest, ATitledSliderTellsWhenItIsOff) {
+    std::vector<float> values;
+    const auto widget = Views().CreateSliderWithLabel(nullptr, FindOfType<DialogCurrenciesHeader>()->GetTransform(),
+                                                      "On", "Off", 0.0f, [&](float value) { values.push_back(value); });
+    EXPECT_THAT(Texts(widget->GetObject()), ElementsAre("Off"));
+    widget->GetObject().GetComponent<Engine::Slider>().SetValue(0.25f);
+    EXPECT_THAT(Texts(widget->GetObject()), ElementsAre("On"));
+    EXPECT_THAT(values, ElementsAre(0, 0.25f));
+    Views().CloseWidget(widget);
+}
+
+TEST_F(LobbyTest, TheHeaderFindsOnlyItsOwnCurrencies) {
+    const auto& header = *FindOfType<DialogCurrenciesHeader>();
+    const Engine::Object& icon = *header.GetObject().Find("WidgetCurrencyManagerUpgrade/ImageIcon");
+    EXPECT_EQ(header.GetCurrencyWidgetPosition("ManagerUpgrade"), icon.GetTransform().Position());
+    EXPECT_THROW(header.GetCurrencyWidgetPosition("Pearls"), std::out_of_range);
+}
+
+TEST_F(LobbyTest, EveryDailyChestHasAWidgetWhoseDayReturnsOnceItIsCollected) {
+    auto& chests = Get<AppSystems::MainGamePartContext>().MainData().DailyTasksData.DailyRewards;
+    chests.at(0).RewardUnlocked = true;
+    const auto widgets = Views().ShowDailyTasks()->GetObject().FindComponentsInChildren<WidgetDailyChest>();
+    ASSERT_EQ(widgets.size(), chests.size());
+    EXPECT_THAT(Texts(widgets[0]->GetObject()), testing::IsEmpty());
+
+    chests.at(0).RewardCollected = true;
+    widgets[0]->RefreshView();
+    EXPECT_THAT(Texts(widgets[0]->GetObject()), ElementsAre("Day 1"));
+}
+
+} // namespace
+} // namespace Ui
