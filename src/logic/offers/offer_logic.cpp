@@ -126,7 +126,7 @@ Engine::Routine OfferLogic::Expire() {
 }
 
 void OfferLogic::Purchase(std::function<void(bool)> resultHandler) {
-    const bool onSale = _isEnabled && IsActive() && CanProcess() && !IsOnCooldown();
+    const bool onSale = IsOnSale() && !IsOnCooldown();
     if (onSale && IsInAppPurchasePrice()) {
         PurchaseInStore(std::move(resultHandler));
         return;

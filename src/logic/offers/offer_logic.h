@@ -44,6 +44,8 @@ public:
     bool IsBoughtOnce() const { return _data->Purchase.PurchasesAmount > 0; }
     bool CanProcess() const { return _def.Consumable || !IsBoughtOnce(); }
     bool IsActive() const { return !_def.IsOneTimeOffer || (!IsBoughtOnce() && _isEnabled); }
+    /// Enabled and not used up, though perhaps on cooldown.
+    bool IsOnSale() const { return _isEnabled && IsActive() && CanProcess(); }
     bool IsOneTimePermanent() const { return _def.IsOneTimeOffer && !_def.HasLifetime; }
     bool IsOneTimeTemporary() const { return _def.IsOneTimeOffer && _def.HasLifetime; }
 

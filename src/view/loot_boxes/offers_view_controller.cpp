@@ -3,6 +3,7 @@
 #include "core/injection/dependency_scope.h"
 #include "logic/offers/offers_logic_manager.h"
 #include "tutorial/hard_tutorial_controller.h"
+#include "ui/dialogs/shop/dialog_purchase_succeed.h"
 #include "ui/framework/view_builder_manager.h"
 #include "view/loot_boxes/loot_boxes_view_controller.h"
 
@@ -30,6 +31,7 @@ Engine::Routine OffersViewController::ShowRewards(std::string offerId) {
     }
     const auto openLootBoxes = [this] { _lootBoxesViewController->OpenDelayed(); };
     if (const auto offer = _offersLogic->Offers().at(offerId); offer->IsInAppPurchasePrice()) {
+        _viewBuilder->ShowPurchaseSucceed(*offer, openLootBoxes);
     } else {
         openLootBoxes();
     }

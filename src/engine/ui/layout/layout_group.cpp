@@ -93,6 +93,11 @@ std::vector<float> LineLayout::ShareOut(const Members& children, float room) con
     return lengths;
 }
 
+void Grid::SetCellSize(Vector2 size) {
+    _cellSize = size;
+    Layout::Request(GetRectTransform());
+}
+
 int Grid::ColumnCount() const {
     if (_columns > 0) {
         return _columns;

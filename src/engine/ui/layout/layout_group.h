@@ -70,6 +70,7 @@ public:
 /// Children in cells of one size, row by row. Each row is aligned by itself.
 class Grid final : public LayoutGroup {
 public:
+    void SetCellSize(Vector2 size);
     void Arrange(const Members& children, int axis) const override;
 
 private:

@@ -58,6 +58,7 @@ void DialogCurrenciesHeader::RefreshShopButtonState() {
 
 void DialogCurrenciesHeader::HandleAddCurrencyClicked() {
     if (!IsShopOpen()) {
+        _viewBuilder->ShowShop();
     }
 }
 
@@ -68,7 +69,7 @@ void DialogCurrenciesHeader::HandleSettingsClicked() {
 }
 
 bool DialogCurrenciesHeader::IsShopOpen() const {
-    return false;
+    return static_cast<bool>(_viewBuilder->TryGetViewOfType<DialogShop>(UiLayers::Dialog));
 }
 
 } // namespace Ui

@@ -33,7 +33,7 @@ private:
 
 class WidgetSimpleShopOfferView final : public WidgetShopOfferViewBase {
 public:
-    void BuildView(const Definitions::SimpleOfferShopItemDef& simpleOfferShopItemDef);
+    void BuildView(const Definitions::SimpleOfferShopItemDef& item);
 
     NERILO_FIELDS(WidgetSimpleShopOfferView, WidgetShopOfferViewBase)
 };
@@ -41,7 +41,7 @@ public:
 /// The card of an offer whose first reward is minutes of income.
 class WidgetTimeSkipShopOfferView final : public WidgetShopOfferViewBase {
 public:
-    void BuildView(const Definitions::TimeSkipOfferShopItemDef& timeSkipOfferShopItemDef);
+    void BuildView(const Definitions::TimeSkipOfferShopItemDef& item);
 
 private:
     Engine::Handle<Engine::Label> _labelTime;

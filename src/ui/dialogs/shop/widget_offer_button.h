@@ -28,8 +28,9 @@ private:
 
     Engine::Routine Initialize();
     void RefreshView();
+    void HideAll();
     void ShowPrice();
-    void ShowButton(ButtonConfig config, bool interactable = true);
+    void ShowButton(const ButtonConfig& config, bool interactable = true);
     void HandleClick();
     void HandlePurchaseResult(bool purchaseSucceed);
 

@@ -28,6 +28,7 @@ void WidgetAdOfferSoft::OnFrame() {
 }
 
 void WidgetAdOfferSoft::HandleClaimButtonClick() {
+    _viewBuilder->ShowAdOfferSoft();
     DependencyScope::Game().Resolve<AppSystems::AnalyticsEventManager>().TrackRewardedAdClick("AdPlacement_Soft");
 }
 

@@ -73,13 +73,13 @@ void ScreenLobby::BuildMenu() {
     const auto add = [this](const Engine::Handle<WidgetButtonLobby>& button, std::function<void()> onClick) {
         _viewBuilder->AddInnerView(this, button, std::move(onClick));
     };
-    add(_widgetButtonShop, [] {});
+    add(_widgetButtonShop, [this] { _viewBuilder->ShowShop(); });
     add(_widgetButtonManagers, [this] { _viewBuilder->ShowUpgradeManagers(DialogStateManagers::Restaurant); });
     add(_widgetButtonRestaurant, [&sheets] { sheets.ProcessClickRestaurantButton(); });
     add(_widgetButtonWarehouse, [&sheets] { sheets.ProcessClickWarehouseAndTransportButton(); });
-    add(_widgetButtonOrders, [] {});
+    add(_widgetButtonOrders, [this] { _viewBuilder->ShowTakeawayOrders(); });
     add(_widgetButtonTasks, [this] { _viewBuilder->ShowDailyTasks(); });
-    add(_widgetButtonRecipes, [] {});
+    add(_widgetButtonRecipes, [this] { _viewBuilder->ShowRecipes(); });
 }
 
 void ScreenLobby::Subscribe() {

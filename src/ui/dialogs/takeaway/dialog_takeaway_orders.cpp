@@ -1,0 +1,69 @@
+#include "ui/dialogs/takeaway/dialog_takeaway_orders.h"
+
+#include "generated/labels_map.h"
+#include "logic/global_levels/global_level_logic_manager.h"
+#include "logic/takeaway/takeaway_orders_logic_manager.h"
+#include "services/context/main_game_part_context.h"
+#include "ui/dialogs/ads/widget_ads_buttons_view.h"
+#include "ui/dialogs/takeaway/widget_takeaway_order.h"
+#include "ui/dialogs/takeaway/widget_takeaway_order_progress.h"
+#include "ui/framework/view_support.h"
+#include "ui/kit/widget_button.h"
+#include "ui/kit/widget_timer.h"
+
+namespace Ui {
+
+using namespace Game::FeaturesLogic;
+
+NERILO_REGISTER_COMPONENT(DialogTakeawayOrders)
+
+void DialogTakeawayOrders::BuildView() {
+    Core::DependencyScope::Game().Inject(_takeawayOrdersLogic);
+    for (const auto& card : _widgetOrders) {
+        _viewBuilder->AddInnerView(this, card);
+    }
+    _viewBuilder->AddInnerView(this, _widgetButtonClose, ButtonConfig::CreateNoSpriteChange());
+    SetDialogCloseButton(*_widgetButtonClose);
+    _viewBuilder->AddInnerView(this, _widgetTakeawayOrderProgress);
+    _viewBuilder->AddInnerView(this, _widgetTimer);
+    BuildSkipButtons();
+
+    _subscribeAggregator->ListenGameEvent(_takeawayOrdersLogic->OnStateChanged, this,
+                                          &DialogTakeawayOrders::RefreshView);
+    RefreshView();
+}
+
+void DialogTakeawayOrders::BuildSkipButtons() {
+    const auto& scope = Core::DependencyScope::Game();
+    const ButtonPriceInfo price{
+        scope.Resolve<AppSystems::MainGamePartContext>().MainDefs().GamePartCommon.CurrencyIdHard,
+        scope.Resolve<GlobalLevelLogicManager>().CurrentLevelDef().TakeawayOrders.CooldownSkipHardCost};
+    const std::string text = Localization->GetLabel(Generated::LabelsMap::Common_SkipCooldown);
+    const auto skipForGems = [this] { _takeawayOrdersLogic->TrySkipTimer(false); };
+    const auto skipForAd = [this] { _takeawayOrdersLogic->TrySkipTimer(true); };
+
+    _viewBuilder->AddInnerView(
+        this, _widgetButtonSkipCooldownHard,
+        ButtonConfig::CreateGreen().SetText(text).SetPrice(price, true, false).SetActiveClick(skipForGems));
+    _viewBuilder->AddInnerView(this, _widgetAdsButtonsSkipCooldown, "Rv_TakeawayOrders_SkipTimer", text, text,
+                               skipForAd, nullptr, true);
+}
+
+void DialogTakeawayOrders::RefreshView() {
+    using enum TakeawayOrdersState;
+    const TakeawayOrdersState state = _takeawayOrdersLogic->State();
+    _goOnCooldownState->SetActive(state == OnCooldown);
+    _goGeneratedState->SetActive(state == Generated);
+    _goInProgressFinishedState->SetActive(state == InProgress || state == Finished);
+
+    if (state == OnCooldown) {
+        _widgetTimer->SetTimer(WidgetTimerConfig::Create(_takeawayOrdersLogic->GetDateTimeOrdersAvailable(),
+                                                         TimeFormatMode::Colon_MinutesSeconds, nullptr, true));
+    } else if (state == Generated) {
+        for (int index = 0; const auto& card : _widgetOrders) {
+            card->SetData(index++);
+        }
+    }
+}
+
+} // namespace Ui
