@@ -3,7 +3,7 @@
 from .kit.records import EEL, NORI, RICE, SALMON, SHIP, SHRIMP, TRUCK, point_id
 
 _ROUTES = {SALMON: (SHIP, 11.5), RICE: (TRUCK, 14), NORI: (SHIP, 26), SHRIMP: (SHIP, 36.5), EEL: (TRUCK, 29)}
-_CARRIER_PATH = 8
+_CARRIER_PATH = 7.1
 _PARKING_PATH = 4
 
 TABLE = {
