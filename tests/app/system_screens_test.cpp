@@ -4,10 +4,14 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/preferences.h"
+#include "platform/social/local_social_services.h"
 #include "services/context/launch_settings.h"
+#include "ui/framework/view_builder_manager.h"
 #include "ui/screens/system/dialog_system_error.h"
+#include "ui/screens/system/dialog_throbber.h"
 #include "ui/screens/system/screen_dev_login_panel.h"
 #include "ui/screens/system/screen_loader.h"
+#include "ui/screens/system/screen_login_panel.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -74,6 +78,33 @@ TEST_F(SystemScreensTest, TheDevelopersScreenWipesTheProfileAndHandsOnItsChoice)
     AwaitGame();
     EXPECT_EQ(FindOfType<Ui::ScreenDevLoginPanel>(), nullptr);
     EXPECT_TRUE(Core::DependencyScope::Game().Resolve<LaunchSettings>().SkipTutorial);
+}
+
+TEST_F(SystemScreensTest, TheSocialScreenShowsAnErrorOnlyWhenTheSignInFails) {
+    _game.emplace(_engine.Runtime());
+    AwaitGame();
+    int starts = 0;
+    const auto screen =
+        Core::DependencyScope::Game().Resolve<Ui::ViewBuilderManager>().ShowScreenLoginPanel([&] { ++starts; });
+    _engine.Step();
+    for (const bool accept : {false, true}) {
+        using Reply = Platform::LocalAccount::Reply;
+        auto& facebook = dynamic_cast<Platform::LocalFacebook&>(_game->Social().Facebook);
+        facebook.Account.NextReply = accept ? Reply::Accept : Reply::Refuse;
+        Click<Ui::ScreenLoginPanel>("WidgetSocialNetwork");
+        EXPECT_NE(FindOfType<Ui::DialogThrobber>(), nullptr);
+        _engine.Wait(2);
+        EXPECT_EQ(FindOfType<Ui::DialogThrobber>(), nullptr);
+        EXPECT_EQ(screen->GetObject().Find("GoConnected")->IsActiveSelf(), accept);
+        if (!accept) {
+            Click<Ui::DialogSystemError>("WidgetButton");
+            _engine.Wait(1);
+        }
+        EXPECT_EQ(FindOfType<Ui::DialogSystemError>(), nullptr);
+    }
+    Click<Ui::ScreenLoginPanel>("ButtonStart");
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(screen);
 }
 
 } // namespace
