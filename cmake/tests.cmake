@@ -39,6 +39,8 @@ file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.play)
 foreach(scenario IN LISTS scenarios)
     get_filename_component(name ${scenario} NAME_WE)
     add_test(NAME scenario.${name} COMMAND playtest ${scenario})
+    # Scenarios read English texts, whatever the machine speaks.
+    set_tests_properties(scenario.${name} PROPERTIES ENVIRONMENT LANGUAGE=en)
     if(name MATCHES "^long_")
         set_tests_properties(scenario.${name} PROPERTIES LABELS long)
     endif()
