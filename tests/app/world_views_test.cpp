@@ -9,7 +9,6 @@
 #include "services/game_state/game_state_controller.h"
 #include "support/test_engine.h"
 #include "support/test_pointer.h"
-#include "ui/dialogs/currencies_header/widget_currency.h"
 #include "ui/dialogs/loot_boxes/dialog_loot_box_opening.h"
 #include "ui/dialogs/loot_boxes/widget_loot_box_rewards.h"
 #include "ui/dialogs/production/dialog_upgrade_production_point.h"
@@ -165,18 +164,24 @@ TEST_F(WorldViewsTest, EmptyBoxesAndBoxesWithinBoxesArePassedOver) {
     EXPECT_EQ(Count<Ui::DialogLootBoxOpening>(), 0);
 }
 
-TEST_F(WorldViewsTest, AReloadEndsAnOpeningAndTheNextBoxHidesTheNewHeader) {
+TEST_F(WorldViewsTest, AReloadEndsAnOpeningAndTheNextBoxWaitsForTheWholeLobby) {
     Get<LootBoxesViewController>().OpenLootBoxAndShowDialog(SmallBox, {}, "Test");
     Get<LootBoxesLogicManager>().OpenLootBox(SmallBox, "Test");
     Tap(_middle);
+    bool hadHeader = false;
+    const Subscription watch = Get<Ui::ViewBuilderManager>().OnDialogOpened.Subscribe([&](Ui::DialogBase& dialog) {
+        if (dynamic_cast<Ui::DialogLootBoxOpening*>(&dialog) != nullptr) {
+            hadHeader = static_cast<bool>(Get<GameScreensController>().DialogCurrenciesHeader());
+        }
+    });
     ReloadLevel();
+    Get<Ui::ViewBuilderManager>().OnDialogOpened.Unsubscribe(watch);
     ASSERT_EQ(Count<LootBoxOpeningSceneView>(), 1);
-    EXPECT_EQ(Count<Ui::WidgetCurrency>(), 0);
+    EXPECT_TRUE(hadHeader);
 
     OpenAll();
     Tap(_middle);
     EXPECT_EQ(Count<Ui::DialogLootBoxOpening>(), 0);
-    EXPECT_GT(Count<Ui::WidgetCurrency>(), 0);
 }
 
 } // namespace
