@@ -83,6 +83,7 @@ constexpr Verb Verbs[] = {
     {"console", 1, Many, Console},
     {"monkey", 1, 1, [](Driver& game, const Step& step) { PlayAtRandom(game, step.Number(0)); }},
     {"expect-profile", 3, Many, [](Driver&, const Step& step) { ExpectProfile(step.Arguments[0], step.Arguments[1], step.Tails[2]); }},
+    {"expect-preference", 3, 3, [](Driver&, const Step& step) { ExpectPreference(step.Arguments[0], step.Arguments[1], step.Number(2)); }},
     {"expect-text", 2, Many, ExpectText},
     {"expect-log", 1, Many, ExpectLog},
     {"allow-errors", 0, 0, [](Driver& game, const Step&) { game.AllowErrors(); }},

@@ -42,4 +42,14 @@ void ExpectProfile(const std::string& pointer, const std::string& relation, cons
     }
 }
 
+void ExpectPreference(const std::string& key, const std::string& relation, double expected) {
+    if (!Engine::Preferences::HasKey(key)) {
+        throw StepFailure("the preferences have no {}", key);
+    }
+    const float value = Engine::Preferences::GetFloat(key);
+    if (!Holds(value, relation, static_cast<float>(expected))) {
+        throw StepFailure("{} is {}", key, value);
+    }
+}
+
 } // namespace Playtest
