@@ -2,6 +2,7 @@
 #include "core/purchases/purchases_manager.h"
 #include "core/purchases/static_purchases_manager.h"
 #include "logic/economy_test.h"
+#include "logic/game_events/game_event_trigger_processor.h"
 #include "logic/global_levels/global_level_logic_manager.h"
 #include "logic/offers/offers_logic_manager.h"
 #include "logic/shop/purchases_logic_manager.h"
@@ -114,6 +115,35 @@ TEST_F(OffersTest, AnOfferWithAnUnlockTriggerStaysDisabledAndHarmsNoOther) {
     EXPECT_EQ(log.Count("offer Triggered stays disabled"), 1);
     EXPECT_FALSE(Buy("Triggered"));
     EXPECT_TRUE(Buy("Later"));
+}
+
+/// No kind of trigger has a processor in the game yet.
+struct RankProcessor : GameEventTriggerProcessorBase<RankReachedGameEventTriggerDef> {
+    using GameEventTriggerProcessorBase::GameEventTriggerProcessorBase;
+
+    bool IsTriggerReached() const override { return _triggerDef.Rank <= 1; }
+    void ListenTriggerReached() override {
+        _subscriptions->ListenGameEvent(OnRankRaised, [this] { Fire(); });
+    }
+
+    Core::GameEvent<> OnRankRaised;
+};
+
+TEST_F(OffersTest, ATriggerFiresAtOnceWhenReachedAndOtherwiseWaitsUntilItIsEnded) {
+    Level.Start();
+    for (const auto& [rank, ended, firings] : {std::tuple{1, false, 1}, {2, false, 1}, {2, true, 0}}) {
+        RankReachedGameEventTriggerDef trigger;
+        trigger.Rank = rank;
+        int fired = 0;
+        RankProcessor processor([&] { ++fired; }, trigger);
+        processor.RunProcessor();
+        EXPECT_EQ(processor.IsTriggered(), rank == 1);
+        if (ended) {
+            processor.Uninit();
+        }
+        processor.OnRankRaised.Invoke();
+        EXPECT_EQ(fired, firings);
+    }
 }
 
 /// The test plays the store's part by hand.

@@ -133,6 +133,15 @@ TEST_F(Kitchen, CarriersBringWhatIsScarcestAndNoMoreThanFits) {
     EXPECT_EQ(second.GetCurrentIngredientResource(), (IngredientResourceInfo{"Salmon", 3}));
 }
 
+TEST_F(Kitchen, WhatACookKeptOfACancelledDishDoesNotOverfillTheFridge) {
+    Level.Start();
+    Level.LevelData().RestaurantData.Cooks.at(0).IngredientsContainer.StoredIngredients["Salmon"] = 50;
+    Refrigerate(100);
+    Restaurant().Visitors().CreateAndEnqueueVisitor();
+    ASSERT_TRUE(RunUntilOrderIs(RestaurantOrderState::IsCooking));
+    EXPECT_EQ(Restaurant().Fridges().GetFridgeSlotStoredValue("Salmon"), 100);
+}
+
 TEST_F(Kitchen, HiringAndUpgradesChargeSaveAndStopAtTheirLimits) {
     Def.Restaurant.Cooks.Cooks = {{0, {{}, {0, 1}, {30, 2}}}, {20, {{}, {0, 1}}}, {1, {{}, {0, 1}}}};
     Level.Start();

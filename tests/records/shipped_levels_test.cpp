@@ -235,6 +235,8 @@ TEST_P(ShippedLevel, EveryReputationLevelHasVisitorsOrdersQuestsAndAPrize) {
         for (const ReputationLevelQuestDef& quest : _ladder[rank].ReputationLevelQuests) {
             ExpectAchievable(quest, GetParam());
             ExpectSound(quest.Reward);
+            // A quest that holds back others must not wait for them, and a purchase never does.
+            EXPECT_TRUE(quest.Priority == 0 || As<UnlockQuestTriggerBaseDef>(quest.Trigger));
             EXPECT_FALSE(GetParam() == 1 && rank == 1 && NeedsIncome(quest, {quest.Reward}));
         }
         EXPECT_TRUE(!_ladder[rank].Rewards.empty() || rank + 1 == std::ssize(_ladder));

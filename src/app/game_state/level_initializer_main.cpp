@@ -65,7 +65,7 @@ void LevelInitializerMain::InitializeLevel() {
     RegisterViewControllers();
 
     _logic.Init();
-    // These two outlast a level, and must be pointed at the new one's managers.
+    // These two outlast a level, so they take their dependencies afresh with each.
     Core::DependencyScope::Game().Resolve<LootBoxesLogicManager>().InjectDependencies();
     Core::DependencyScope::Game().Resolve<RewardsLogicManager>().InjectDependencies();
     _logic.PostInit();

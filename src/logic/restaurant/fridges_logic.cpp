@@ -100,9 +100,12 @@ bool FridgesLogic::TryAddIngredient(const std::string& resourceId, double value,
 bool FridgesLogic::TryWithdrawIngredients(const RecipeDef& recipe, IngredientsContainerMultiLogic& hands) {
     bool complete = true;
     for (const auto& [id, amount] : recipe.Ingredients) {
+        // What is left of a cancelled dish stays in the hands: put back, it could overfill the slot and block a
+        // carrier.
+        const double missing = std::max(amount - hands.GetValue(id), 0.0);
         double taken = 0;
         double held = 0;
-        complete &= _slots.at(id)->TryWithdraw(amount - hands.GetValue(id), taken);
+        complete &= _slots.at(id)->TryWithdraw(missing, taken);
         hands.TryAdd(id, RoundHalfToEven(taken), held);
     }
     OnFridgeSlotsValueChanged.Invoke();

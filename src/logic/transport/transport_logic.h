@@ -70,4 +70,7 @@ private:
     float _cachedPathLength = 0;
 };
 
+using ShipTransportLogic = TransportLogic;
+using TruckTransportLogic = TransportLogic;
+
 } // namespace Game::FeaturesLogic

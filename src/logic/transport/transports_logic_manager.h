@@ -31,8 +31,8 @@ public:
     const Vehicles& Trucks() const { return _trucks.Logic; }
     const Vehicles& GetTransports(Type type) const { return FleetOf(type).Logic; }
     TransportLogic& GetTransportLogic(Type type, int index) const { return *GetTransports(type).at(index); }
-    TransportLogic& GetShipTransportLogic(int index) const { return *Ships().at(index); }
-    TransportLogic& GetTruckTransportLogic(int index) const { return *Trucks().at(index); }
+    ShipTransportLogic& GetShipTransportLogic(int index) const { return *Ships().at(index); }
+    TruckTransportLogic& GetTruckTransportLogic(int index) const { return *Trucks().at(index); }
     const FeaturesData::TransportData& GetTransportData(Type type, int index) const;
 
     bool CheckIsTransportUnlocked(Type type, int index) const { return GetTransportData(type, index).Unlocked; }
