@@ -1,6 +1,4 @@
-#include "app/running_game_test.h"
-#include "core/coroutines/coroutine_manager.h"
-#include "core/injection/dependency_scope.h"
+#include "app/open_lobby_test.h"
 #include "engine/base/time.h"
 #include "engine/system/desktop.h"
 #include "engine/system/preferences.h"
@@ -8,7 +6,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "services/context/main_game_part_context.h"
-#include "tutorial/hard_tutorial_controller.h"
 #include "ui/dialogs/currencies_header/dialog_currencies_header.h"
 #include "ui/dialogs/daily_tasks/dialog_daily_tasks.h"
 #include "ui/dialogs/daily_tasks/widget_daily_rewards.h"
@@ -25,31 +22,7 @@ namespace {
 using Engine::Scenes::FindOfType;
 using testing::ElementsAre;
 
-template <typename Service>
-Service& Get() {
-    return Core::DependencyScope::Game().Resolve<Service>();
-}
-
-std::vector<std::string> Texts(const Engine::Object& object) {
-    std::vector<std::string> texts;
-    for (const auto* label : object.FindComponentsInChildren<Engine::Label>()) {
-        texts.push_back(label->Text());
-    }
-    return texts;
-}
-
-class LobbyTest : public Testing::RunningGameTest {
-protected:
-    void SetUp() override {
-        _game.emplace(_engine.Runtime());
-        AwaitGame();
-        Get<Core::CoroutineManager>().StartCoroutine(
-            Engine::Token::Forever(), Get<Game::HardTutorials::HardTutorialController>().SkipTutorialCoroutine());
-        _engine.Wait(1);
-    }
-
-    static ViewBuilderManager& Views() { return Get<ViewBuilderManager>(); }
-};
+using LobbyTest = Testing::OpenLobbyTest;
 
 TEST_F(LobbyTest, AStandardButtonClosesItsDialogOnlyIfItHasNoActionOfItsOwn) {
     int answers = 0;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/running_game_test.h"
+#include "core/coroutines/coroutine_manager.h"
+#include "core/injection/dependency_scope.h"
+#include "engine/ui/label.h"
+#include "tutorial/hard_tutorial_controller.h"
+#include "ui/framework/view_builder_manager.h"
+
+namespace Testing {
+
+/// A new game in its lobby, with the tutorial skipped.
+class OpenLobbyTest : public RunningGameTest {
+protected:
+    void SetUp() override {
+        _game.emplace(_engine.Runtime());
+        AwaitGame();
+        Get<Core::CoroutineManager>().StartCoroutine(
+            Engine::Token::Forever(), Get<Game::HardTutorials::HardTutorialController>().SkipTutorialCoroutine());
+        _engine.Wait(1);
+    }
+
+    template <typename Service>
+    static Service& Get() {
+        return Core::DependencyScope::Game().Resolve<Service>();
+    }
+
+    static Ui::ViewBuilderManager& Views() { return Get<Ui::ViewBuilderManager>(); }
+
+    /// The texts that show at and below it.
+    static std::vector<std::string> Texts(const Engine::Object& object) {
+        std::vector<std::string> texts;
+        for (const auto* label : object.FindComponentsInChildren<Engine::Label>()) {
+            texts.push_back(label->Text());
+        }
+        return texts;
+    }
+};
+
+} // namespace Testing
