@@ -54,6 +54,7 @@
 #include "ui/framework/view_builder_manager.h"
 #include "view/camera/camera_controller.h"
 #include "view/camera/cameras_holder.h"
+#include "debug/console/debug_console.h"
 
 namespace AppSystems {
 namespace {
@@ -95,6 +96,9 @@ ApplicationManager::ApplicationManager(GameProcess& process, bool launchApplicat
     _objects.Bind(_settings.SdkSettings);
     InitLogging();
     _objects.Add<ErrorHandler>().RegisterProcessor(std::make_shared<LogExceptionProcessor>(), LogProcessorPriority);
+    if (_settings.ApplicationSettings.Testing) {
+        RuntimeDebug::DebugConsole::Create();
+    }
     _objects.Add<ScreenSleepTimeoutManager>();
 }
 

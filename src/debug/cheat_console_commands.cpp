@@ -24,6 +24,11 @@
 #include "services/settings/build_info.h"
 #include "tutorial/hard_tutorial_controller.h"
 #include "view/loot_boxes/loot_boxes_view_controller.h"
+#include "debug/console/debug_console.h"
+#include "debug/dialogs/dialog_debug_income.h"
+#include "debug/dialogs/dialog_debug_inspector.h"
+#include "engine/scene/scenes.h"
+#include "ui/framework/view_builder_manager.h"
 
 namespace RuntimeDebug {
 namespace {
@@ -46,10 +51,10 @@ Service& Get() {
     return Core::DependencyScope::Game().Resolve<Service>();
 }
 
-/// For a service that is there from the start, but of no use until the game is loaded.
+/// For a service that is there from the start, but of no use until a level runs.
 template <typename Service>
-Service& GetLoaded() {
-    Get<MainGamePartContext>();
+Service& GetInLevel() {
+    Get<RestaurantLogicManager>();
     return Get<Service>();
 }
 
@@ -65,7 +70,7 @@ void ShowRewardedAd() {
     const auto onFail = [](AdsFailedAction action, int code, const std::string& text) {
         Log().Warning("Ads Show: Fail. Failed Action: {0}, Code: {1}, Description: {2}", action, code, text);
     };
-    GetLoaded<GameAdManager>().ShowRewardedAd([] { Log().Warning("Ads Show: Success"); }, onFail, "cheat");
+    GetInLevel<GameAdManager>().ShowRewardedAd([] { Log().Warning("Ads Show: Success"); }, onFail, "cheat");
 }
 
 void ThrowException() {
@@ -73,6 +78,31 @@ void ThrowException() {
         throw NotImplementedException();
     } catch (...) {
         Get<Core::ErrorHandler>().Process(std::current_exception());
+    }
+}
+
+void ShowFrameCounter(bool show) {
+    auto* console = Engine::Scenes::FindOfType<DebugConsole>();
+    if (console == nullptr) {
+        throw CheatRefusal("Only a testing build has the frame counter");
+    }
+    console->SetFrameCounterShown(show);
+}
+
+void ShowDebugInspector() {
+    auto& views = GetInLevel<Ui::ViewBuilderManager>();
+    if (!views.TryGetViewOfType<DialogDebugInspector>(Ui::UiLayers::Tutorial)) {
+        views.ShowDialog<DialogDebugInspector>("DialogDebugInspector", Ui::DialogStyles::Tutorial);
+    }
+}
+
+void ShowDebugIncome(bool show) {
+    auto& views = GetInLevel<Ui::ViewBuilderManager>();
+    const auto overlay = views.TryGetViewOfType<DialogDebugIncome>(Ui::UiLayers::DevelopmentOverlay);
+    if (!show) {
+        views.CloseDialog(overlay);
+    } else if (!overlay) {
+        views.ShowDialog<DialogDebugIncome>("DialogDebugIncome", Ui::DialogStyles::DevelopmentOverlay);
     }
 }
 
@@ -148,15 +178,18 @@ std::span<const CheatCommand> CheatConsoleCommands::All() {
         {"ShowRewardedAd", {}, [](Args) { ShowRewardedAd(); }},
         {"CanShowAd", {Flag("can")}, [](Args args) { Get<GameAdManager>().SetAdsActive(IsTrue(args[0])); }},
         {"SetNoAds", {Flag("has")}, [](Args args) { Get<GameAdManager>().SetNoAds(IsTrue(args[0])); }},
-        {"SendTestAnalytics", {}, [](Args) { GetLoaded<AnalyticsEventManager>().SendTest(); }},
+        {"SendTestAnalytics", {}, [](Args) { GetInLevel<AnalyticsEventManager>().SendTest(); }},
         {"PrintVersion", {}, [](Args) { Log().Information("Version\n{buildInfo}", Get<BuildInfo>().ToString()); }},
         {"RestartGame", {}, [](Args) { GameRestarter::Restart(GameRestartReason::Cheat); }},
         {"SetTimeScale", {TimeScale}, [](Args args) { Engine::Time::SetTimeScale(Number(args[0])); }},
         {"ThrowException", {}, [](Args) { ThrowException(); }},
+        {"FPSCounter", {Flag("enable")}, [](Args args) { ShowFrameCounter(IsTrue(args[0])); }},
+        {"DebugInspector", {}, [](Args) { ShowDebugInspector(); }},
         {"ShowMediationDebugger", {}, [](Args) { Get<Platform::IAdMediation>().ShowMediationDebugger(); }},
         {"AddCurrency", {CurrencyId, CurrencyAmount}, [](Args args) { AddCurrency(args[0], Amount(args[1])); }},
         {"ClearCurrency", {CurrencyId}, [](Args args) { Get<CurrenciesLogicManager>().Clear(args[0]); }},
         {"SetGlobalLevel", {GlobalLevel}, [](Args args) { SetGlobalLevel(Count(args[0])); }},
+        {"ShowDebugIncome", {Flag("show")}, [](Args args) { ShowDebugIncome(IsTrue(args[0])); }},
         {"ForceRecalculateIncome", {}, [](Args) { Get<IncomeLogicManager>().ForceRecalculateIncomePerMinute(); }},
         {"OpenLootBox", {LootBoxId},
          [](Args args) { Get<Game::FeaturesView::LootBoxesViewController>().OpenLootBoxAndShowDialog(args[0], {}, Cheat); }},

@@ -36,11 +36,11 @@ Result Attempt(std::string_view line) {
     if (command == nullptr) {
         return {Outcome::Malformed, fmt::format("Unknown command: {}", line)};
     }
-    Words arguments = Split(line);
-    arguments.erase(arguments.begin());
-    if (arguments.size() != command->Parameters.size()) {
+    if (!IsComplete(line)) {
         return {Outcome::Malformed, "Usage: " + command->Usage()};
     }
+    Words arguments = Split(line);
+    arguments.erase(arguments.begin());
     try {
         for (std::size_t index = 0; index < arguments.size(); ++index) {
             if (command->Parameters[index].IsChoice) {
@@ -96,6 +96,11 @@ const CheatCommand* CommandOf(std::string_view line) {
         }
     }
     return nullptr;
+}
+
+bool IsComplete(std::string_view line) {
+    const CheatCommand* command = CommandOf(line);
+    return command != nullptr && Split(line).size() == command->Parameters.size() + 1;
 }
 
 Words Complete(std::string_view line) {

@@ -24,6 +24,8 @@ Result Run(std::string_view line);
 
 /// The command that the line begins with; null if none.
 const CheatCommand* CommandOf(std::string_view line);
+/// Whether it has a word for each of its command's parameters.
+bool IsComplete(std::string_view line);
 /// What the line's last word could become, or, after a blank, what could follow.
 Words Complete(std::string_view line);
 /// The line with `word` as that last word.

@@ -8,6 +8,9 @@
 namespace Engine::Input {
 namespace {
 
+Token FilterOwner;
+std::function<bool(const SDL_Event&)> Filter;
+
 void MoveMouseTo(int x, int y) {
     const Vector2 fromTopLeft = (Vector2(x, y) + 0.5f) * Window::PixelsPerPoint();
     PostMouseMove({fromTopLeft.x, static_cast<float>(Window::Size().y) - fromTopLeft.y});
@@ -48,7 +51,15 @@ void PostKeyboard(const SDL_KeyboardEvent& event) {
 
 } // namespace
 
+void SetWindowEventFilter(Token owner, std::function<bool(const SDL_Event&)> filter) {
+    FilterOwner = std::move(owner);
+    Filter = std::move(filter);
+}
+
 void PostWindowEvent(const SDL_Event& event) {
+    if (FilterOwner.IsAlive() && Filter(event)) {
+        return;
+    }
     switch (event.type) {
     // Touches come a second time, as the events of a mouse that does not exist.
     case SDL_MOUSEMOTION:
