@@ -122,8 +122,9 @@ void ConsoleWindow::DescribeCommandLine() {
         static_cast<ConsoleWindow*>(edit->UserData)->Edit(*edit);
         return 0;
     };
-    if (_wantsFocus) {
+    if (std::exchange(_wantsFocus, false)) {
         ImGui::SetKeyboardFocusHere();
+        _gainingFocus = true;
     }
     ImGui::SetNextItemWidth(-1);
     if (ImGui::InputTextWithHint("##line", "Command", &_line, flags, onEdit, this)) {
@@ -134,7 +135,7 @@ void ConsoleWindow::DescribeCommandLine() {
 }
 
 void ConsoleWindow::Edit(ImGuiInputTextCallbackData& edit) {
-    if (std::exchange(_wantsFocus, false)) {
+    if (std::exchange(_gainingFocus, false)) {
         // Gaining the focus has selected the whole line.
         edit.CursorPos = edit.SelectionStart = edit.SelectionEnd = edit.BufTextLen;
     }

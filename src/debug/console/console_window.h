@@ -37,6 +37,7 @@ private:
 
     bool _open = false;
     bool _wantsFocus = false;
+    bool _gainingFocus = false;
     bool _scrollToEnd = false;
     bool _problemsOnly = false;
     std::deque<ConsoleLogLine> _log;

@@ -56,13 +56,17 @@ const char* ReadClipboard(void* /*user*/) {
     return text.get();
 }
 
-/// True when a key that ImGui knows has gone down or up.
+/// True when it presses a key that ImGui knows.
 bool ApplyKey(ImGuiIO& io, const SDL_KeyboardEvent& event) {
     io.KeyCtrl = (event.keysym.mod & KMOD_CTRL) != 0;
     io.KeyShift = (event.keysym.mod & KMOD_SHIFT) != 0;
     const auto* binding = std::ranges::find(EditingKeys, event.keysym.sym, &KeyBinding::Code);
-    const bool down = event.state == SDL_PRESSED;
-    return binding != std::end(EditingKeys) && std::exchange(io.KeysDown[binding->Key], down) != down;
+    const bool plainLetter = event.keysym.sym >= SDLK_a && event.keysym.sym <= SDLK_z && !io.KeyCtrl;
+    if (event.state != SDL_PRESSED || binding == std::end(EditingKeys) || plainLetter) {
+        return false;
+    }
+    io.KeysDown[binding->Key] = true;
+    return true;
 }
 
 } // namespace
@@ -111,7 +115,7 @@ bool OverlayInput::FilterKey(const SDL_Event& event) {
     const bool down = event.type == SDL_KEYDOWN;
     // The hot key's character follows it.
     _dropText = down && IsHotKey(event.key.keysym);
-    if (event.key.repeat == 0) {
+    if (event.key.repeat == 0 || !_dropText) {
         _queue.push_back(event);
     }
     return down && ImGui::GetIO().WantCaptureKeyboard;
@@ -119,6 +123,8 @@ bool OverlayInput::FilterKey(const SDL_Event& event) {
 
 void OverlayInput::BeginFrame() {
     _hotKeyPressed = false;
+    // A key is down for one frame. The keyboard repeats a held one by itself.
+    std::ranges::fill(ImGui::GetIO().KeysDown, false);
     if (_framesOfRest > 0) {
         --_framesOfRest;
         return;
@@ -143,10 +149,11 @@ bool OverlayInput::Apply(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         _hotKeyPressed = event.type == SDL_KEYDOWN && IsHotKey(event.key.keysym);
-        if (_hotKeyPressed || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN)) {
-            _framesOfRest = FocusFrames;
+        if (!ApplyKey(io, event.key) && !_hotKeyPressed) {
+            return false;
         }
-        return ApplyKey(io, event.key) || _hotKeyPressed;
+        _framesOfRest = _hotKeyPressed || io.KeysDown[ImGuiKey_Enter] ? FocusFrames : 1;
+        return true;
     default:
         io.MousePos = PointOf(event.button.x, event.button.y);
         if (event.button.button == SDL_BUTTON_LEFT) {

@@ -75,8 +75,6 @@ public:
     /// `count` is the number of ads watched so far. Throws for an empty placement.
     void TrackRewardedAdSuccess(int count, const std::string& placement, const std::string& networkId,
                                 const std::string& adId);
-    /// Sends nothing for a count that is no milestone.
-    void TrackRewardedAdMilestone(int count);
     void TrackRewardedAdSuccessNoAds(const std::string& placement);
     void TrackRewardedAdFail(const std::string& placement, AdsFailedAction reason, int errorCode,
                              const std::string& network);
@@ -93,6 +91,8 @@ private:
     void Init() override;
     void Uninit() override {}
 
+    /// Sends nothing for a count that is no milestone.
+    void TrackRewardedAdMilestone(int count);
     void TrackAdRevenuePaid(const std::string& networkName, const std::string& adUnitId, const std::string& adFormat,
                             double revenue);
     void SendFromPlacement(const std::string& name, Core::AnalyticsContent content);
