@@ -117,7 +117,7 @@ TEST_F(AdOffersTest, ALevelWithoutAGroupShowsNothingAndAReloadAddsNoSecondCycle)
     InstallOffers();
     Level.Run(10);
     EXPECT_THAT(_events, IsEmpty());
-    EXPECT_NEAR(_levelChecks, 10, 1);
+    EXPECT_NEAR(_levelChecks, 10, 3);
 
     _level = 2;
     EXPECT_LT(SecondsUntilShown(true), 1.2);

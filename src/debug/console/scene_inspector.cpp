@@ -19,7 +19,11 @@ void DescribeField(Component& component, const ComponentField& field) {
     const char* label = key.c_str();
     const std::type_info& type = *field.Type;
     void* value = field.Locate(component);
-    if (type == typeid(bool)) {
+    if (field.Key == "enabled") {
+        if (bool enabled = component.IsEnabled(); ImGui::Checkbox(label, &enabled)) {
+            component.SetEnabled(enabled);
+        }
+    } else if (type == typeid(bool)) {
         ImGui::Checkbox(label, static_cast<bool*>(value));
     } else if (type == typeid(int)) {
         ImGui::DragInt(label, static_cast<int*>(value));
@@ -39,9 +43,6 @@ void DescribeField(Component& component, const ComponentField& field) {
 void DescribeComponent(Component& component) {
     ImGui::PushID(&component);
     if (ImGui::CollapsingHeader(std::string(ShortName(typeid(component))).c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
-        if (bool enabled = component.IsEnabled(); ImGui::Checkbox("enabled", &enabled)) {
-            component.SetEnabled(enabled);
-        }
         if (const ComponentType* type = ComponentRegistry::Find(typeid(component))) {
             for (const ComponentField& field : type->Fields) {
                 DescribeField(component, field);
