@@ -23,6 +23,7 @@
 #include "core/ui/strata_view_creator.h"
 #include "core/ui/strata_visualizer.h"
 #include "core/ui/ui_factory.h"
+#include "debug/console/debug_console.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/device.h"
 #include "logic/game_events/game_events_aggregator.h"
@@ -54,7 +55,6 @@
 #include "ui/framework/view_builder_manager.h"
 #include "view/camera/camera_controller.h"
 #include "view/camera/cameras_holder.h"
-#include "debug/console/debug_console.h"
 
 namespace AppSystems {
 namespace {

@@ -4,7 +4,11 @@
 #include "core/injection/dependency_scope.h"
 #include "core/notifications/local_notifications_service.h"
 #include "debug/cheat_parameters.h"
+#include "debug/console/debug_console.h"
+#include "debug/dialogs/dialog_debug_income.h"
+#include "debug/dialogs/dialog_debug_inspector.h"
 #include "engine/base/time.h"
+#include "engine/scene/scenes.h"
 #include "logic/currencies/currencies_logic_manager.h"
 #include "logic/global_levels/global_level_logic_manager.h"
 #include "logic/income/income_logic_manager.h"
@@ -23,12 +27,8 @@
 #include "services/restart/game_restarter.h"
 #include "services/settings/build_info.h"
 #include "tutorial/hard_tutorial_controller.h"
-#include "view/loot_boxes/loot_boxes_view_controller.h"
-#include "debug/console/debug_console.h"
-#include "debug/dialogs/dialog_debug_income.h"
-#include "debug/dialogs/dialog_debug_inspector.h"
-#include "engine/scene/scenes.h"
 #include "ui/framework/view_builder_manager.h"
+#include "view/loot_boxes/loot_boxes_view_controller.h"
 
 namespace RuntimeDebug {
 namespace {

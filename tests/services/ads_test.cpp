@@ -1,6 +1,6 @@
+#include "definitions/definitions_holder.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
-#include "definitions/definitions_holder.h"
 #include "platform/ads/local_ad_mediation.h"
 #include "platform/attribution/local_attribution_service.h"
 #include "platform/service_sheet.h"
@@ -30,9 +30,10 @@ protected:
     }
 
     void Show() {
-        _ads.ShowRewardedAd([this] { _outcomes.emplace_back("success"); },
-                            [this](AdsFailedAction, int code, const std::string&) { _outcomes.push_back(std::to_string(code)); },
-                            "Test");
+        _ads.ShowRewardedAd(
+            [this] { _outcomes.emplace_back("success"); },
+            [this](AdsFailedAction, int code, const std::string&) { _outcomes.push_back(std::to_string(code)); },
+            "Test");
         _engine.Step(2);
     }
 
@@ -168,8 +169,12 @@ TEST_F(AdsTest, NothingRunsAfterUninit) {
 
 TEST_F(AdsTest, AnInterstitialSucceedsByBeingClosedAndABannerReportsOnlyWhileItIsHeld) {
     const auto note = [this](const char* what) { return [this, what](auto&&...) { _outcomes.emplace_back(what); }; };
-    const auto onSuccess = [this](bool clicked, auto&&...) { _outcomes.emplace_back(clicked ? "clicked" : "unclicked"); };
-    const auto show = [&](AdType type) { _mediation.ShowAd(onSuccess, note("fail"), note("start"), note("paid"), type); };
+    const auto onSuccess = [this](bool clicked, auto&&...) {
+        _outcomes.emplace_back(clicked ? "clicked" : "unclicked");
+    };
+    const auto show = [&](AdType type) {
+        _mediation.ShowAd(onSuccess, note("fail"), note("start"), note("paid"), type);
+    };
     _engine.Wait(2);
     show(AdType::Interstitial);
     _engine.Wait(2);

@@ -99,8 +99,8 @@ void SceneInspector::DescribeBranch(Object& object) {
     ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
     flags |= object.ChildCount() == 0 ? ImGuiTreeNodeFlags_Leaf : 0;
     flags |= _selected.Get() == &object ? ImGuiTreeNodeFlags_Selected : 0;
-    ImGui::PushStyleColor(ImGuiCol_Text,
-                          ImGui::GetStyleColorVec4(object.IsActiveInHierarchy() ? ImGuiCol_Text : ImGuiCol_TextDisabled));
+    ImGui::PushStyleColor(
+        ImGuiCol_Text, ImGui::GetStyleColorVec4(object.IsActiveInHierarchy() ? ImGuiCol_Text : ImGuiCol_TextDisabled));
     const bool open = ImGui::TreeNodeEx(&object, flags, "%s", object.Name().c_str());
     ImGui::PopStyleColor();
     if (ImGui::IsItemClicked()) {

@@ -11,8 +11,8 @@ namespace {
 Engine::Color Evaluate(const std::vector<Engine::Color>& gradient, float share) {
     const float place = (share > 0 ? std::min(share, 1.0f) : 0) * static_cast<float>(gradient.size() - 1);
     const std::size_t before = std::min(static_cast<std::size_t>(place), gradient.size() - 2);
-    const Engine::Vector4 mixed =
-        glm::mix(gradient.at(before).ToVector(), gradient.at(before + 1).ToVector(), place - static_cast<float>(before));
+    const Engine::Vector4 mixed = glm::mix(gradient.at(before).ToVector(), gradient.at(before + 1).ToVector(),
+                                           place - static_cast<float>(before));
     return {mixed.r, mixed.g, mixed.b, mixed.a};
 }
 

@@ -26,7 +26,8 @@ Bitmap BakeFont() {
 
 void ClipTo(const ImVec4& points) {
     const glm::ivec4 pixels(glm::vec4(points.x, points.y, points.z, points.w) * Window::PixelsPerPoint());
-    glScissor(pixels.x, Window::Size().y - pixels.w, std::max(0, pixels.z - pixels.x), std::max(0, pixels.w - pixels.y));
+    glScissor(pixels.x, Window::Size().y - pixels.w, std::max(0, pixels.z - pixels.x),
+              std::max(0, pixels.w - pixels.y));
 }
 
 } // namespace

@@ -17,8 +17,8 @@ constexpr float FontPoints = 17;
 
 void LoadFont(ImGuiIO& io) {
     const float density = Window::PixelsPerPoint();
-    io.Fonts->AddFontFromFileTTF(Assets::Locate("fonts", "Manrope-ExtraBold.ttf").c_str(), FontPoints * density, nullptr,
-                                 io.Fonts->GetGlyphRangesCyrillic());
+    io.Fonts->AddFontFromFileTTF(Assets::Locate("fonts", "Manrope-ExtraBold.ttf").c_str(), FontPoints * density,
+                                 nullptr, io.Fonts->GetGlyphRangesCyrillic());
     io.FontGlobalScale = 1 / density;
 }
 
