@@ -18,6 +18,12 @@
 #include <gmock/gmock.h>
 
 namespace Core {
+
+struct Pet : PolymorphicRecord {};
+struct Cat : Pet {};
+struct Dog : Pet {};
+Kinds<Cat, Dog> KindsOf(const Pet*);
+
 namespace {
 
 using glm::vec2;
@@ -105,6 +111,20 @@ TEST(TextHelpers, ColoursAndDigests) {
         EXPECT_THROW(ColorHelper::ToColor(bad), Engine::ArgumentException) << bad;
     }
     EXPECT_EQ(CryptoHelper::ComputeSHA256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST(TextHelpers, TypesAndObjectsHaveReadableNames) {
+    using namespace TypeExtentions;
+    EXPECT_EQ(ReadableName(typeid(std::pair<Circle, RingBuffer<std::string>>)), "pair<Circle, RingBuffer<string>>");
+    EXPECT_EQ(ReadableName(typeid(unsigned char)), "unsigned char");
+
+    const auto kinds = GetClassesImplementedAnInterface<Pet>();
+    ASSERT_EQ(kinds.size(), 2);
+    EXPECT_EQ(TypeAndAssemblyName(*kinds.front()), "Core.Cat, Game");
+
+    const Testing::TestEngine engine;
+    Engine::Object& child = Engine::Object::Create("B", &Engine::Object::Create("A"));
+    EXPECT_EQ(ObjectExtensions::ScenicName(child.GetTransform()), "A/B (Transform)");
 }
 
 TEST(TextHelpers, AMailAddressCannotAddFields) {

@@ -1,6 +1,10 @@
 #include "core/events/subscribe_aggregator.h"
 #include "core/injection/dependency_scope.h"
 #include "core/managers/base_managers_container.h"
+#include "engine/scene/object.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/toggle.h"
+#include "support/test_engine.h"
 
 #include <gmock/gmock.h>
 
@@ -121,6 +125,26 @@ TEST(Subscriptions, AreRemovedByHandlerOrAllAtOnce) {
     listener.Subscriptions.ClearSubscriptions();
     EXPECT_TRUE(undone);
     EXPECT_FALSE(event.HasSubscribers());
+}
+
+TEST(Subscriptions, ToControlsMayStartWithThePresentValue) {
+    Testing::TestEngine engine;
+    Engine::Object& object = engine.Instantiate(R"({"RectTransform": {}, "Toggle": {}, "Slider": {}, "children": [
+        {"name": "Checkmark"}, {"name": "Fill", "Image": {}}, {"name": "Handle", "RectTransform": {}}]})");
+    auto& toggle = object.GetComponent<Engine::Toggle>();
+    auto& slider = object.GetComponent<Engine::Slider>();
+    slider.SetValue(0.5f);
+
+    std::string heard;
+    SubscribeAggregator subscriptions;
+    subscriptions.ListenToggle(toggle, [&](bool on) { heard += on ? "on " : "off "; });
+    subscriptions.ListenSlider(slider, [&](float value) { heard += fmt::format("{} ", value); }, true);
+    toggle.SetOn(true);
+    slider.SetValue(1);
+    subscriptions.ClearSubscriptions();
+    toggle.SetOn(false);
+    slider.SetValue(0);
+    EXPECT_EQ(heard, "0.5 on 1 ");
 }
 
 TEST(Subscriptions, EitherSideMayGoInsideInvoke) {

@@ -139,6 +139,18 @@ TEST_F(ViewBuilding, ATeardownMayOpenAnotherOfItsKindOrCloseItsOwnLayer) {
     EXPECT_EQ(Visible(UiLayers::Dialog), "");
 }
 
+TEST_F(ViewBuilding, AFailedTeardownKeepsItsCause) {
+    const auto view = Show();
+    view->WhenClosed = [] { throw std::out_of_range("Lost"); };
+    try {
+        _views.CloseAllDialogs();
+        FAIL();
+    } catch (const Core::UiSystemException& error) {
+        EXPECT_THAT(error.what(), HasSubstr("Probe. Exception in CustomUninit"));
+        EXPECT_EQ(Engine::TypeNameOf(Engine::InnerOf(std::current_exception())), "std.out_of_range");
+    }
+}
+
 TEST_F(ViewBuilding, AWrongOrBrokenTemplateIsNamedAndShowsNothing) {
     _ui.AddContent("templates/Bare.json", R"({"RectTransform": {}})");
     for (const char* name : {"Bare", "FadeDense"}) {

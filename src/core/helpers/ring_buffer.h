@@ -32,7 +32,7 @@ public:
     void Put(T item) {
         if (_size == Capacity()) {
             if (!_allowOverflow || _buffer.empty()) {
-                throw Engine::Exception("The RingBuffer is full");
+                throw Engine::InvalidOperationException("The RingBuffer is full");
             }
             Get();
         }
@@ -44,7 +44,7 @@ public:
     /// Takes the oldest element out.
     T Get() {
         if (_size == 0) {
-            throw Engine::Exception("Buffer is empty.");
+            throw Engine::InvalidOperationException("Buffer is empty.");
         }
         --_size;
         return std::move(_buffer[std::exchange(_head, Position(1))]);
@@ -72,7 +72,7 @@ public:
 
     void CopyTo(std::span<T> array, std::size_t arrayIndex) const {
         if (arrayIndex > array.size() || array.size() - arrayIndex < _size) {
-            throw Engine::Exception("The array is too short for the RingBuffer");
+            throw Engine::ArgumentException("The array is too short for the RingBuffer");
         }
         std::ranges::copy(Items(), array.subspan(arrayIndex).begin());
     }

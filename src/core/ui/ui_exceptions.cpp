@@ -1,6 +1,5 @@
 #include "core/ui/ui_exceptions.h"
 
-#include "core/ui/widget_base.h"
 #include "engine/base/type_name.h"
 
 namespace Core {
@@ -13,8 +12,10 @@ std::string Describe(std::string_view role, const WidgetBase* view) {
 
 } // namespace
 
-UiViewInitializeException::UiViewInitializeException(const WidgetBase* viewOwner, const WidgetBase* viewChild,
+UiViewInitializeException::UiViewInitializeException(WidgetBase* viewOwner, WidgetBase* viewChild,
                                                      std::string_view message)
-    : Exception("{}\n{}\n{}\n", Describe("owner", viewOwner), Describe("child", viewChild), message) {}
+    : Exception("{}\n{}\n{}\n", Describe("owner", viewOwner), Describe("child", viewChild), message),
+      ViewOwner(viewOwner),
+      ViewChild(viewChild) {}
 
 } // namespace Core

@@ -1,6 +1,7 @@
 #include "view/camera/camera_soft_follow_controller.h"
 
 #include "core/injection/dependency_scope.h"
+#include "definitions/vector_extensions.h"
 #include "engine/scene/transform.h"
 #include "tutorial/hard_tutorial_aggregator.h"
 #include "view/camera/camera_controller.h"
@@ -26,7 +27,7 @@ Routine CameraSoftFollowController::ZoomAndFollow(Definitions::CameraZoomAndFoll
         co_yield NextFrame;
     }
     // A target that goes, such as a visitor who leaves, is followed to where it was last.
-    const auto position = [target, last = Vector3(def.Position.X, def.Position.Y, def.Position.Z)]() mutable {
+    const auto position = [target, last = VectorExtensions::ToVector3(def.Position)]() mutable {
         return last = target ? target->Position() : last;
     };
     if (def.PreventInterruption) {
