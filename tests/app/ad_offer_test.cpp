@@ -35,7 +35,8 @@ protected:
         _engine.Wait(1);
         Click<Ui::ScreenLobby>("WidgetAdOfferSoft");
         _engine.Wait(1);
-        Get<CurrenciesLogicManager>().OnCurrencyGet.Subscribe([this](const auto&, double amount) { _gains.push_back(amount); });
+        Get<CurrenciesLogicManager>().OnCurrencyGet.Subscribe(
+            [this](const auto&, double amount) { _gains.push_back(amount); });
     }
 
     void PlayAd(double seconds, std::string_view closeButton) {
@@ -47,7 +48,8 @@ protected:
 
     static std::vector<std::string> AdEvents() {
         std::vector<std::string> names;
-        for (const auto& event : static_cast<Platform::LocalAttributionService&>(Get<Platform::IAttributionService>()).Events()) {
+        for (const auto& event :
+             static_cast<Platform::LocalAttributionService&>(Get<Platform::IAttributionService>()).Events()) {
             if (event.Name.starts_with("rv_")) {
                 names.push_back(event.Name);
             }

@@ -23,7 +23,7 @@ TEST_F(DebugToolsTest, TheInspectorsPanelMovesExactlyAsFarAsThePointer) {
     CheatLine::Run("DebugInspector");
     _engine.Step(2);
     const auto& panel = *Scenes::FindOfType<DialogDebugInspector>();
-    for (const Vector2 way : {Vector2(-30, -90), Vector2(50, 20)}) {
+    for (const Vector2& way : {Vector2(-30, -90), Vector2(50, 20)}) {
         const Vector2 before = panel.BodyScreenRect().Min;
         _mouse.Press(Testing::MiddleOf(*panel.GetObject().Find("Handle")));
         _mouse.MoveBy(way, 5);
@@ -35,7 +35,8 @@ TEST_F(DebugToolsTest, TheInspectorsPanelMovesExactlyAsFarAsThePointer) {
 TEST(DebugConsoleTest, InARealWindowItCompletesRecallsAndRunsLinesAndKeepsItsKeysFromTheGame) {
     const Testing::VirtualDisplay display(180, 320);
     const Testing::TemporaryFolder folder;
-    std::ofstream(folder.Path() / "settings.json") << R"({"ApplicationSettings": {"Testing": true, "ShowLoginPanel": true}})";
+    std::ofstream(folder.Path() / "settings.json")
+        << R"({"ApplicationSettings": {"Testing": true, "ShowLoginPanel": true}})";
     Testing::TestEngine engine({.Display = {.Open = true, .Size = {180, 320}}});
     const AppSystems::GameProcess game(engine.Runtime(), folder.Path() / "settings.json");
     const Lifetime running;
