@@ -4,6 +4,7 @@
 #include "engine/base/time.h"
 #include "engine/render/graphics.h"
 #include "engine/system/window.h"
+#include "playtest/autoplay/autoplay.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 #include "playtest/stored_profile.h"
@@ -81,6 +82,7 @@ constexpr Verb Verbs[] = {
     {"relaunch", 0, 0, [](Driver&, const Step&) {}},
     {"crash", 0, 0, [](Driver&, const Step&) {}},
     {"console", 1, Many, Console},
+    {"autoplay", 1, 4, Autoplay},
     {"monkey", 1, 1, [](Driver& game, const Step& step) { PlayAtRandom(game, step.Number(0)); }},
     {"expect-profile", 3, Many, [](Driver&, const Step& step) { ExpectProfile(step.Arguments[0], step.Arguments[1], step.Tails[2]); }},
     {"expect-preference", 3, 3, [](Driver&, const Step& step) { ExpectPreference(step.Arguments[0], step.Arguments[1], step.Number(2)); }},
