@@ -53,8 +53,8 @@ InappController::InappController(IAPStoreListener& iapStoreListener) : _iapStore
 }
 
 Routine InappController::Initialize(std::vector<ProductDefinition> catalog) {
-    // Cleared however the start ends, so that nobody waits for ever.
-    const std::shared_ptr<bool> starting(&(_initializing = true), [](bool* flag) { *flag = false; });
+    const Lifetime attempt;
+    _starting = attempt.GetToken();
     co_yield _iapStoreListener.InitializeAsync(std::move(catalog));
 }
 
@@ -62,7 +62,7 @@ Routine InappController::GetProductAsync(std::string id, Product* product) const
     if (id.empty()) {
         throw ArgumentException("Id is empty");
     }
-    co_yield WaitUntil{[this] { return !_initializing; }};
+    co_yield WaitUntil{[this] { return !_starting.IsAlive(); }};
     if (_storeController == nullptr) {
         throw InvalidOperationException("Store not initialized!");
     }

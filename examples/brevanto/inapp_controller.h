@@ -55,7 +55,8 @@ public:
 private:
     IAPStoreListener& _iapStoreListener;
     Platform::IStore* _storeController = nullptr;
-    bool _initializing = false;
+    /// Alive while the store starts, however that ends.
+    Engine::Token _starting;
     std::vector<Platform::Product> _boughtProducts;
     Engine::Lifetime _lifetime;
 };

@@ -70,4 +70,12 @@ private:
     std::string _deviceId;
 };
 
+/// All that the SDK's optional tools need of its root.
+class IAppKnowledgeProvider {
+public:
+    virtual ~IAppKnowledgeProvider() = default;
+
+    virtual const Brevanto::AppKnowledge& AppKnowledge() const = 0;
+};
+
 } // namespace Brevanto

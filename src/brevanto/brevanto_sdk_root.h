@@ -27,12 +27,12 @@ struct SdkOptions {
 
 /// The publisher SDK's facade. Events can be tracked at any time: they wait in a stash file until a started SDK has
 /// delivered them. Nothing blocks, and the only errors that reach the caller are those of its own arguments.
-class BrevantoSdkRoot {
+class BrevantoSdkRoot final : public IAppKnowledgeProvider {
 public:
     static constexpr const char* VERSION = SdkVersion;
 
     BrevantoSdkRoot(const SdkOptions& options, Platform::IAttributionService& attribution);
-    ~BrevantoSdkRoot();
+    ~BrevantoSdkRoot() override;
 
     void Start(bool useDefaultConfig, bool useLastSavedConfig, std::string defaultConfig = {});
     /// Cancels every wait and request, and writes the stash. A second call does nothing.
@@ -40,7 +40,7 @@ public:
     void Restart();
     bool IsInitialized() const;
 
-    const Brevanto::AppKnowledge& AppKnowledge() const { return _appKnowledge; }
+    const Brevanto::AppKnowledge& AppKnowledge() const override { return _appKnowledge; }
     const Brevanto::EventFactory& EventFactory() const { return _eventFactory; }
     Brevanto::NetworkManager& NetworkManager() const { return *_networkManager; }
 

@@ -66,6 +66,15 @@ protected:
 TEST_F(ApplicationTest, StartsIntoALevelAndQuitsWithoutSaving) {
     Launch();
     AwaitGame();
+    std::string tasks;
+    for (const std::string& line : _log.Lines) {
+        if (const auto end = line.find("Task completed in"); end != std::string::npos) {
+            const auto start = line.rfind(' ', end);
+            tasks += line.substr(start, end - start);
+        }
+    }
+    EXPECT_EQ(tasks, " InitBrevantoSdk SetThreadPriority ClearMemory InitSocialNetworks LoadLocalization"
+                     " LoadDefinitions InitData InitAds LoadResources LoadAudioResources LoadGame SetThreadPriority");
     EXPECT_TRUE(DependencyScope::Game().TryResolve<RestaurantLogicManager>());
     EXPECT_EQ(Engine::Scenes::ActiveScene(), "Level1");
     EXPECT_FALSE(Get<Core::ErrorHandler>().ExceptionsProcessed());

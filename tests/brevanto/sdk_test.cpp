@@ -229,22 +229,54 @@ TEST_F(SdkTest, AConfigurationThatCannotBeUsedSendsNoEvent) {
     EXPECT_THAT(Primary.Events("config"), SizeIs(0));
 }
 
-TEST_F(SdkTest, ASilentServiceOrAGarbledStartEndsOffline) {
+TEST_F(SdkTest, ASilentServiceHoldsTheStartForLessThanTenSeconds) {
     Primary.Silent = true;
-    Settings.ConfigService = {};
+    Settings.EventService.Fallback = Primary.Address;
     Root.emplace(SdkOptions{.Settings = Settings}, Attribution);
     Root->Start(false, true);
-    while (!Root->IsInitialized()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        Step(1, 0.01);
-    }
-    Primary.Silent = false;
+    Step(7, 1);
+    EXPECT_FALSE(Root->IsInitialized());
+    Step(2, 1);
+    EXPECT_TRUE(Root->IsInitialized());
 
+    Primary.Silent = false;
+    Run(20);
+    EXPECT_THAT(Primary.Requests("start"), SizeIs(1));
+    EXPECT_THAT(Primary.Requests("events"), SizeIs(0));
+}
+
+TEST_F(SdkTest, AProbeThatTimesOutMovesOnToTheFallback) {
+    Service fallback;
+    Primary.Silent = true;
+    Settings.EventService.Fallback = fallback.Address;
+    Settings.ConfigService = {};
+    Launch();
+    EXPECT_THAT(fallback.Events("install"), SizeIs(1));
+}
+
+TEST_F(SdkTest, AGarbledStartEndsOffline) {
     Primary.Interfere(Answering("start", 200, "[1, 2"));
     Launch();
     EXPECT_TRUE(Root->IsInitialized());
     EXPECT_THAT(Primary.Requests("start"), SizeIs(10));
     EXPECT_THAT(Primary.Requests("events"), SizeIs(0));
+}
+
+TEST_F(SdkTest, AChunkThatTimesOutWaitsForTheNextStart) {
+    Launch();
+    Run(20);
+    Primary.Silent = true;
+    TrackNumbered(1);
+    Root->TrackHeartBeat();
+    Run(1);
+    Primary.Interfere(Answering("events", 500, ""));
+    Primary.Silent = false;
+    Run(30);
+    EXPECT_EQ(Log.Count("Sender Timeout"), 1);
+    EXPECT_EQ(Log.Count("Sender Exception"), 0);
+
+    Quit();
+    EXPECT_EQ(Stash().at(0)["number"], 0);
 }
 
 TEST_F(SdkTest, OverTlsItSpeaksOnlyToATrustedService) {

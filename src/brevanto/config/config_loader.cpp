@@ -1,9 +1,9 @@
 #include "brevanto/config/config_loader.h"
 
 #include "brevanto/app_knowledge.h"
+#include "brevanto/config/config_requests.h"
 #include "brevanto/events/event_factory.h"
 #include "brevanto/support/logger.h"
-#include "engine/assets/data_node.h"
 #include "engine/base/files.h"
 
 namespace Brevanto {
@@ -11,37 +11,6 @@ namespace {
 
 std::vector<std::string> ConfigAddresses(const AppKnowledge& knowledge) {
     return knowledge.HasEventService() ? knowledge.SDKSettings.ConfigService.InOrder() : std::vector<std::string>();
-}
-
-/// The attribution layer that the reply names. An error's body counts as the answer.
-std::string ReadLayer(const Request& request) {
-    const Engine::WebResponse& response = request.Response();
-    if (request.IsError()) {
-        Logger::LogError("Error: {}, Response: {} url: {}", response.Error, response.Body, request.Url());
-        return response.Body;
-    }
-    const auto layer = Engine::DataNode::Parse(response.Body, "the config info").Find("layer");
-    return layer ? Value(*layer).Text() : "";
-}
-
-Text ReadConfig(const Request& request) {
-    constexpr int NotFound = 404;
-    try {
-        const std::string& body = request.GetResult().Body;
-        Logger::LogVerbose("Config found");
-        return body;
-    } catch (const ScenicWebRequestException& error) {
-        if (error.Response.Code == NotFound) {
-            Logger::LogVerbose("Config not found");
-        } else {
-            Logger::LogError("Error: {}, Response: {}", error.Response.Error, error.Response.Body);
-        }
-    } catch (const TimeoutException& error) {
-        Logger::LogWarning("Error: {}", error.what());
-    } catch (const ScenicWebRequestNotAuthorizedException& error) {
-        Logger::LogError("{}", error.what());
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -61,25 +30,23 @@ Engine::Routine ConfigLoader::RequestConfigInfo() {
         co_return;
     }
     co_yield Engine::WaitUntil{[this] { return !_appKnowledge.BrevantoId().value_or("").empty(); }};
-    const EventData query = EventData(_appKnowledge).BundleId().BrevantoId().BundleVersion();
-    const Request request(_configWebHelper.CreateGetQueryRequest("config_info", query));
-    co_yield request.Completion();
-    if (const std::string layer = ReadLayer(request); !layer.empty()) {
+    std::string layer;
+    co_yield ConfigInfoRequest::ExecuteAsync(_configWebHelper, _appKnowledge, &layer);
+    if (!layer.empty()) {
         Logger::LogVerbose("Config Info Request response: {}", layer);
         _attributionLoadType = layer == "device" ? AttributionLoadType::Device : AttributionLoadType::Attribution;
     }
 }
 
 Engine::Routine ConfigLoader::RequestConfig(std::optional<AttributionInfo> attribution) {
+    const std::string cacheTag = _lastSavedConfig ? ConfigHashConverter::ConvertToMD5(*_lastSavedConfig) : "";
+    const ConfigRequest request(_configWebHelper, _appKnowledge.NodeId, cacheTag);
     for (const std::string& uri : _configURIs) {
         _configWebHelper.SetUri(uri);
         for (int attempt = 0; attempt <= _reconnectTries; ++attempt) {
-            const Request request(_configWebHelper.CreateGetRequest(
-                "node/" + EscapePathSegment(_appKnowledge.NodeId) + "/config",
-                EventFactory(_appKnowledge).GetConfigEvent(attribution),
-                _lastSavedConfig ? ConfigHashConverter::ConvertToMD5(*_lastSavedConfig) : ""));
-            co_yield request.Completion();
-            const bool used = TryUseReply(request);
+            Text reply;
+            co_yield request.ExecuteAsync(EventFactory(_appKnowledge).GetConfigEvent(attribution), &reply);
+            const bool used = reply && TryUseReply(*reply);
             NoteAttemptFinished();
             if (used) {
                 co_return;
@@ -109,14 +76,13 @@ void ConfigLoader::LoadLastSavedConfig() {
     }
 }
 
-bool ConfigLoader::TryUseReply(const Request& request) {
-    const Text reply = ReadConfig(request);
-    const bool reuse = reply && reply->find("reuse_current_config") != std::string::npos;
-    if (!reply || (reuse && !_lastSavedConfig)) {
+bool ConfigLoader::TryUseReply(const std::string& reply) {
+    const bool reuse = reply.find("reuse_current_config") != std::string::npos;
+    if (reuse && !_lastSavedConfig) {
         return false;
     }
     Logger::LogVerbose("{}", reuse ? "Reused downloaded config" : "Used downloaded config");
-    Use(reuse ? *_lastSavedConfig : *reply, reuse ? ConfigLoadType::Reuse : ConfigLoadType::Downloaded);
+    Use(reuse ? *_lastSavedConfig : reply, reuse ? ConfigLoadType::Reuse : ConfigLoadType::Downloaded);
     Logger::LogVerbose("Config loaded");
     SaveLoadedConfig(_config);
     return true;

@@ -40,7 +40,7 @@ public:
 
 private:
     void LoadLastSavedConfig();
-    bool TryUseReply(const Request& request);
+    bool TryUseReply(const std::string& reply);
     void FallBack();
     void Use(std::string config, ConfigLoadType type);
     void NoteAttemptFinished();

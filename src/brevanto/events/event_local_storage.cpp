@@ -30,11 +30,11 @@ void EventLocalStorage::SaveSoon(std::vector<EventChange> changes) {
     std::ranges::move(changes, std::back_inserter(_inbox));
 }
 
-bool EventLocalStorage::SaveToFile(std::vector<EventChange> changes) {
+void EventLocalStorage::SaveToFile(std::vector<EventChange> changes) {
     Logger::LogVerbose("Writing event stash {}", _path.string());
     SaveSoon(std::move(changes));
     WriteChanges();
-    return !ReportWriteError();
+    ReportWriteError();
 }
 
 EventList EventLocalStorage::LoadFromFile() const {
@@ -111,14 +111,13 @@ void EventLocalStorage::WriteChanges() {
 }
 
 // The log belongs to the main thread, so the writer leaves its error for the next call.
-bool EventLocalStorage::ReportWriteError() {
+void EventLocalStorage::ReportWriteError() {
     std::unique_lock lock(_inboxMutex);
     const std::string error = std::exchange(_writeError, {});
     lock.unlock();
     if (!error.empty()) {
         Logger::LogError("Error during event stash save {}", error);
     }
-    return !error.empty();
 }
 
 } // namespace Brevanto

@@ -21,8 +21,8 @@ public:
 
     /// The file has the changes within a second.
     void SaveSoon(std::vector<EventChange> changes);
-    /// Returns when it has them; false if it could not be written.
-    bool SaveToFile(std::vector<EventChange> changes);
+    /// Returns when it has them, or the failure is logged.
+    void SaveToFile(std::vector<EventChange> changes);
 
     /// The events before the first thing that cannot be read.
     EventList LoadFromFile() const;
@@ -31,7 +31,7 @@ public:
 private:
     void WriteUntilStopped(const std::stop_token& stop);
     void WriteChanges();
-    bool ReportWriteError();
+    void ReportWriteError();
 
     const std::filesystem::path _path;
 

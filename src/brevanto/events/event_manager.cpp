@@ -43,9 +43,9 @@ void EventManager::SendEventForced(EventData event) {
     }
 }
 
-bool EventManager::SaveQueueInFile() {
+void EventManager::SaveQueueInFile() {
     Logger::LogVerbose("BrevantoSDKRoot SaveQueueInFile()");
-    return _localStorage.SaveToFile(_eventQueue.TakeChanges());
+    _localStorage.SaveToFile(_eventQueue.TakeChanges());
 }
 
 void EventManager::Pause() {

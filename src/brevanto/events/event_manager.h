@@ -20,8 +20,8 @@ public:
     void SendEvent(EventData event);
     /// Also has the worker send at its next tick.
     void SendEventForced(EventData event);
-    /// Returns when the stash is written; false if it could not be.
-    bool SaveQueueInFile();
+    /// Returns when the stash is written.
+    void SaveQueueInFile();
 
     void Pause();
     void Unpause();

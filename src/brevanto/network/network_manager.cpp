@@ -8,6 +8,8 @@ namespace Brevanto {
 namespace {
 
 constexpr std::chrono::seconds ConnectTimeout{2};
+/// The application waits for the start. Every attempt costs it a frame on top of its time-out, and slow frames add up.
+constexpr double LongestStartSeconds = 8;
 constexpr std::chrono::seconds HeartbeatInterval{60};
 constexpr int OnlineSendIntervalSeconds = 15;
 constexpr int OfflineSendIntervalSeconds = 5;
@@ -29,6 +31,7 @@ void NetworkManager::Initialize() {
         GoOffline();
     } else {
         _tasks.Run(Connect(), [this] { GoOffline(); });
+        _tasks.Run(GoOfflineWhenLate());
     }
 }
 
@@ -73,10 +76,16 @@ Engine::Routine NetworkManager::Connect() {
             FinishInitialization(std::make_unique<Sender>(_appKnowledge, webHelper, std::move(sessionProvider)));
             co_return;
         }
-    } else {
-        _tasks.Run(AnnounceWhenReachable());
     }
     GoOffline();
+}
+
+Engine::Routine NetworkManager::GoOfflineWhenLate() {
+    co_yield WaitAtMost(LongestStartSeconds, [this] { return _isInitialized; });
+    if (!_isInitialized) {
+        _tasks.CancelAll();
+        GoOffline();
+    }
 }
 
 Engine::Routine NetworkManager::ConnectToVessa(int numTries, double delaySeconds) {
@@ -102,9 +111,13 @@ WebHelper NetworkManager::MakeWebHelper(std::string proxyUri) const {
 }
 
 void NetworkManager::GoOffline() {
-    if (!_isInitialized) {
-        FinishInitialization(std::make_unique<FileSender>(std::make_unique<LocalSessionProvider>(_appKnowledge)));
+    if (_isInitialized) {
+        return;
     }
+    if (_vessaURI.empty() && !_vessaURIs.empty()) {
+        _tasks.Run(AnnounceWhenReachable());
+    }
+    FinishInitialization(std::make_unique<FileSender>(std::make_unique<LocalSessionProvider>(_appKnowledge)));
 }
 
 void NetworkManager::FinishInitialization(std::unique_ptr<ISender> sender) {

@@ -11,7 +11,8 @@ class NetworkManager {
 public:
     NetworkManager(AppKnowledge& knowledge, StartRequest::ServerTimeHandler onServerTime);
 
-    /// Probes the service and opens a session. It always ends in `Initialized`; at once when there is no service.
+    /// Probes the service and opens a session. It always ends in `Initialized`, within eight seconds; at once when
+    /// there is no service.
     void Initialize();
     /// Starts the workers of an initialised manager.
     void Start();
@@ -27,6 +28,7 @@ public:
 
 private:
     Engine::Routine Connect();
+    Engine::Routine GoOfflineWhenLate();
     Engine::Routine ConnectToVessa(int numTries, double delaySeconds);
     Engine::Routine AnnounceWhenReachable();
     WebHelper MakeWebHelper(std::string proxyUri) const;

@@ -38,31 +38,36 @@ ResultVersionValidation Judge(const Engine::WebResponse& response) {
 
 } // namespace
 
-ForceAppUpdater::ForceAppUpdater(const BrevantoSDKSettings& settings, ApplicationIdentity application)
-    : _serverAddress(ServiceAddresses{settings.UpdateService}.InOrder()), _application(std::move(application)) {}
-
-void ForceAppUpdater::Validate(Callback callback) {
-    _tasks.Run(SendRequest(std::move(callback)));
+std::string RequestModel::GetPostRequestBody() const {
+    const Values members{{"bundleID", Application.BundleId}, {"platform", "android"}, {"version", Application.Version}};
+    return EventData(members).ToJson();
 }
 
-std::string ForceAppUpdater::GetPostData() const {
-    return EventData(
-               Values{{"bundleID", _application.BundleId}, {"platform", "android"}, {"version", _application.Version}})
-        .ToJson();
+Engine::WebRequestOptions JsonContentWebRequest::CreatePostRequest(std::string address, std::string postData,
+                                                                   std::chrono::seconds timeout) {
+    return {.Method = "POST",
+            .Url = std::move(address),
+            .Headers = {{"Content-Type", "application/json"}},
+            .Body = std::move(postData),
+            .Timeout = timeout};
 }
 
-Engine::Routine ForceAppUpdater::SendRequest(Callback callback) const {
+std::string ProcessServerValidationRequest::GetAddress() const {
+    if (_serverAddress.empty()) {
+        throw Engine::InvalidOperationException("no address is set");
+    }
+    return ServiceAddresses{_serverAddress}.InOrder().front() + ValidationApi;
+}
+
+Engine::WebRequestOptions ProcessServerValidationRequest::CreateWebRequest() const {
     Engine::Log::Info("[AppVersionValidation] Try validate with data: " + GetPostData());
+    return JsonContentWebRequest::CreatePostRequest(GetAddress(), GetPostData(), std::chrono::seconds(5));
+}
+
+Engine::Routine ProcessServerValidationRequest::SendRequest(ValidationCallback callback) const {
     ResultVersionValidation result = InternalError;
     try {
-        if (_serverAddress.empty()) {
-            throw Engine::InvalidOperationException("no address is set");
-        }
-        const Request request({.Method = "POST",
-                               .Url = _serverAddress.front() + ValidationApi,
-                               .Headers = {{"Content-Type", "application/json"}},
-                               .Body = GetPostData(),
-                               .Timeout = std::chrono::seconds(5)});
+        const Request request(CreateWebRequest());
         co_yield request.Completion();
         result = Judge(request.Response());
     } catch (const std::exception& error) {

@@ -1,6 +1,8 @@
 #include "brevanto/tools/segmentation.h"
 
-#include "brevanto/brevanto_sdk_root.h"
+#include "brevanto/app_knowledge.h"
+#include "brevanto/events/event_data.h"
+#include "brevanto/network/web_helper.h"
 #include "engine/assets/data_node.h"
 #include "engine/base/log.h"
 #include "engine/system/device.h"
@@ -28,7 +30,7 @@ std::string Segmentation::RequestToken::ToJson() const {
     return EventData(Values{{"ad_unit", AdUnit}, {"exists", Exists}, {"request_id", RequestId}}).ToJson();
 }
 
-Segmentation::Segmentation(std::string rewardedAdsId, std::string appId, const BrevantoSdkRoot& root)
+Segmentation::Segmentation(std::string rewardedAdsId, std::string appId, const IAppKnowledgeProvider& root)
     : _rewardedAdUnitId(std::move(rewardedAdsId)), _appID(std::move(appId)), _appKnowledge(root.AppKnowledge()) {
     _instance = this;
 }
@@ -40,45 +42,45 @@ Segmentation::~Segmentation() {
 }
 
 void Segmentation::Init(std::function<void()> completeCallback, std::string attributionDeviceId) {
-    const auto complete = std::make_shared<std::function<void()>>(std::move(completeCallback));
-    const auto completeOnce = [complete] {
-        if (const auto callback = std::exchange(*complete, nullptr)) {
-            callback();
-        }
-    };
-    _tasks.Run(GetRequest(completeOnce, std::move(attributionDeviceId)), completeOnce);
+    _completeCallback = std::move(completeCallback);
+    _adID = std::move(attributionDeviceId);
+    _tasks.CancelAll();
+    _tasks.Run(Run(), [this] { CompleteScriptsWork(); });
 }
 
-Engine::Routine Segmentation::GetRequest(std::function<void()> completeCallback, std::string attributionDeviceId) {
-    std::string address;
+Engine::Routine Segmentation::Run() {
+    co_yield SelectAddress();
+    SplitLoad();
+    if (_brevantoUrl.empty()) {
+        OnRequestError("no address answered");
+    } else {
+        co_yield GetRequest(_brevantoUrl + Target());
+    }
+    CompleteScriptsWork();
+}
+
+Engine::Routine Segmentation::SelectAddress() {
     if (_appKnowledge.HasEventService()) {
         co_yield FindAnsweringAddress(_appKnowledge.SDKSettings.SegmentationService.InOrder(), WebHelper::GetTimeout,
-                                      &address);
+                                      &_brevantoUrl);
     }
-    SplitLoad();
-    if (address.empty()) {
-        Engine::Log::Error("MediationError: no address answered");
-    } else {
-        const std::string url = address + Target(attributionDeviceId);
-        Engine::Log::Info("Segmentation URL: " + url);
-        Engine::Log::Info("Requesting Mediation: \n" + url);
-        const Request request({.Url = url, .Headers = WebHelper::VersionHeaders(), .Timeout = WebHelper::GetTimeout});
-        co_yield request.Completion();
-        if (request.IsError()) {
-            Engine::Log::Error("MediationError: " + request.Response().Error);
-        } else {
-            OnRequestSuccess(request.Response().Body);
-        }
-    }
-    completeCallback();
 }
 
-std::string Segmentation::Target(const std::string& attributionDeviceId) const {
+Engine::Routine Segmentation::GetRequest(std::string url) {
+    Engine::Log::Info("Segmentation URL: " + url);
+    Engine::Log::Info("Requesting Mediation: \n" + url);
+    const Request request({.Url = url, .Headers = WebHelper::VersionHeaders(), .Timeout = WebHelper::GetTimeout});
+    co_yield request.Completion();
+    if (request.IsError()) {
+        OnRequestError(request.Response().Error);
+    } else {
+        OnRequestSuccess(request.Response().Body);
+    }
+}
+
+std::string Segmentation::Target() const {
     EventData query(_appKnowledge);
-    query.BundleId()
-        .Add("platform", Engine::Device::PlatformName())
-        .Add("app_id", _appID)
-        .Add("idfa", attributionDeviceId);
+    query.BundleId().Add("platform", Engine::Device::PlatformName()).Add("app_id", _appID).Add("idfa", _adID);
     query.DeviceName().SessionId().UniqueDeviceId().Add("brev_id", _appKnowledge.BrevantoId());
     return "v3/node/" + EscapePathSegment(_appKnowledge.NodeId) + query.ToGetQuery();
 }
@@ -89,13 +91,21 @@ void Segmentation::SplitLoad() {
     }
 }
 
+void Segmentation::SplitSave(const RequestToken& unit) {
+    Engine::Preferences::SetString(SavedAnswerKey, unit.ToJson());
+    Engine::Preferences::Save();
+}
+
 void Segmentation::OnRequestSuccess(const std::string& requestResult) {
     Engine::Log::Info("Mediation Success: " + requestResult);
     if (const auto unit = RequestToken::Read(requestResult)) {
-        Engine::Preferences::SetString(SavedAnswerKey, unit->ToJson());
-        Engine::Preferences::Save();
+        SplitSave(*unit);
         SetUnitId(*unit);
     }
+}
+
+void Segmentation::OnRequestError(const std::string& errorLog) {
+    Engine::Log::Error("MediationError: " + errorLog);
 }
 
 void Segmentation::SetUnitId(const RequestToken& unit) {
@@ -103,6 +113,12 @@ void Segmentation::SetUnitId(const RequestToken& unit) {
     _fixedID = valid ? unit.AdUnit : _rewardedAdUnitId;
     if (valid && unit.Exists) {
         OnIdRedefined.Invoke(_fixedID);
+    }
+}
+
+void Segmentation::CompleteScriptsWork() {
+    if (const auto callback = std::exchange(_completeCallback, nullptr)) {
+        callback();
     }
 }
 
