@@ -1,4 +1,4 @@
-#include "ui/kit/label_localized.h"
+#include "ui/kit/localization_resolver.h"
 
 #include "core/injection/dependency_scope.h"
 #include "engine/scene/component_registry.h"
@@ -7,9 +7,9 @@
 
 namespace Ui {
 
-NERILO_REGISTER_COMPONENT(LabelLocalized)
+NERILO_REGISTER_COMPONENT(LocalizationResolver)
 
-void LabelLocalized::OnEnabled() {
+void LocalizationResolver::OnEnabled() {
     // Tools show templates without the game around them.
     const auto* localization = Core::DependencyScope::Game().TryResolve<AppSystems::LocalizationManager>();
     GetObject().GetComponent<Engine::Label>().SetText(localization != nullptr ? localization->GetLabel(_key) : _key);
