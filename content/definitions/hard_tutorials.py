@@ -1,3 +1,93 @@
-"""The scripted tutorial's lines."""
+"""The scripted tutorial: one line, in which the chef sets up the restaurant with the player.
 
-TABLE = {"LinesGroup": {"Main": {}}, "Lines": {}}
+A speech stays open from the first step to the last, because it is what keeps stray taps from the game. A checkpoint
+follows each purchase at once, and the steps after it must also work from a fresh launch: no sheet open, the camera
+anywhere.
+"""
+
+from .kit.records import SALMON, kind, point_id
+
+BOTTOM, MIDDLE, TOP = range(3)
+SHEET_SLIDE = 0.5
+CAMERA_MOVE = 1.2
+
+
+def step(name, report=False, **members):
+    if report:
+        members["SendAnalytics"] = True
+    return kind(f"HardTutorials.Steps.{name}StepDef", **members)
+
+
+def say(number, position=BOTTOM, wait_for_tap=False):
+    return step("ShowTutorialSpeech", SpeechLabelKey=f"TutorialSpeech_Welcome_{number}",
+                TutorialSpeechPosition=position, NeedToWaitForClick=wait_for_tap, report=wait_for_tap)
+
+
+def wait(seconds):
+    return step("WaitForSecondsTutorial", Seconds=seconds)
+
+
+def look_at(target, zoom):
+    return step("CameraZoomToTransformTutorial", TargetTransformId=f"Transform_{target}", ZoomTime=CAMERA_MOVE,
+                UseDistanceToPoint=True, DistanceToPoint=zoom)
+
+
+def follow(target, zoom, seconds):
+    move = dict(TargetId=f"Transform_{target}", ZoomValue=zoom, ZoomTime=CAMERA_MOVE, FollowTime=seconds,
+                PreventInterruption=True)
+    return step("CameraZoomAndFollowTutorial", ZoomAndFollow=move, WaitForCompletion=True)
+
+
+def tap_building(building):
+    return step("WorldSpaceInteractiveClickTutorial", InteractiveId=f"Interactive_{building}", report=True)
+
+
+def press(button):
+    return step("ClickButtonTutorial", ButtonId=f"WidgetButton_{button}", ShowFade=True, FadeOutImmediate=True,
+                report=True)
+
+
+def close_sheets():
+    return step("CloseAllMainMenuDialogsTutorial")
+
+
+def checkpoint(name):
+    return step("SavePointTutorial", PointId=name), step("LoadPointTutorial", PointId=name)
+
+
+# fmt: off
+_WELCOME = [
+    look_at("Restaurant", zoom=10), say(1, wait_for_tap=True),
+    say(2), close_sheets(), tap_building("Restaurant"),
+    say(2, TOP), wait(SHEET_SLIDE), press("UnlockFirstCook"),
+    *checkpoint("Cook"),
+
+    close_sheets(), look_at("FirstCook", zoom=8), say(3, wait_for_tap=True),
+    say(4), look_at("FirstIsland", zoom=10), wait(CAMERA_MOVE + 0.2), press("UnlockSalmonIsland"),
+    *checkpoint("Island"),
+
+    look_at("FirstIsland", zoom=8), say(5), wait(2.5),
+    look_at("Warehouse", zoom=10), wait(CAMERA_MOVE), close_sheets(), tap_building("Warehouse"),
+    say(6, TOP), wait(SHEET_SLIDE), press("Tab_Ships"), wait(0.2), press("UnlockFirstShip"),
+    *checkpoint("Ship"),
+
+    say(7), close_sheets(),
+    step("AddIngredientResourcesToProductionPointTutorial", ProductionPointId=point_id(SALMON), Value=5),
+    # The two times are the ship's round trip, and from its landing until the first guest has paid.
+    follow("FirstShip", zoom=9, seconds=10.5),
+    say(8), follow("FirstCook", zoom=8, seconds=13),
+    say(9, wait_for_tap=True),
+    step("SendTutorialFinishAnalyticsTutorial"), step("SavePointTutorial", PointId="Finish"),
+]
+# fmt: on
+
+TABLE = {
+    "LinesGroup": {"Main": {"Lines": ["Welcome"]}},
+    "Lines": {
+        "Welcome": {
+            "IsMainTutorial": True,
+            "AnalyticsPrefix": "welcome",
+            "Steps": [{**each, "StepIndex": index} for index, each in enumerate(_WELCOME, start=1)],
+        }
+    },
+}

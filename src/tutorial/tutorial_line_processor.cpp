@@ -4,6 +4,7 @@
 #include "definitions/tutorial_defs.h"
 #include "services/analytics/analytics_event_manager.h"
 #include "tutorial/tutorial_fabric.h"
+#include "ui/framework/smart_multitouch_input_module.h"
 
 namespace Game::HardTutorials {
 
@@ -13,6 +14,10 @@ TutorialLineProcessor::TutorialLineProcessor(TutorialContext ctx, const Definiti
 
 Engine::Routine TutorialLineProcessor::ProcessTutorial(std::size_t index) {
     _lineInProgress = true;
+    _dialogController.Init();
+    if (auto* input = Ui::SmartMultitouchInputModule::Current()) {
+        input->ResetTouches();
+    }
     for (int reported = 0; index < _line.Steps.size(); ++index) {
         const auto processor = ProcessorAt(index);
         co_yield processor->Process();

@@ -15,9 +15,8 @@ protected:
     void SetUp() override {
         _game.emplace(_engine.Runtime());
         AwaitGame();
-        Get<Core::CoroutineManager>().StartCoroutine(
-            Engine::Token::Forever(), Get<Game::HardTutorials::HardTutorialController>().SkipTutorialCoroutine());
-        _engine.Wait(1);
+        Get<Game::HardTutorials::HardTutorialController>().CancelAndSkipAll();
+        _engine.Wait(2);
     }
 
     template <typename Service>

@@ -9,6 +9,7 @@
 #include "services/game_state/game_state_controller.h"
 #include "support/test_engine.h"
 #include "support/test_pointer.h"
+#include "tutorial/hard_tutorial_controller.h"
 #include "ui/dialogs/loot_boxes/dialog_loot_box_opening.h"
 #include "ui/dialogs/loot_boxes/widget_loot_box_rewards.h"
 #include "ui/dialogs/production/dialog_upgrade_production_point.h"
@@ -38,7 +39,11 @@ constexpr char SmallBox[] = "LootBox_Small_Level1";
 /// The whole game, with its lobby open.
 class WorldViewsTest : public testing::Test {
 protected:
-    WorldViewsTest() { _engine.Wait(5); }
+    WorldViewsTest() {
+        _engine.Wait(5);
+        Get<HardTutorials::HardTutorialController>().CancelAndSkipAll();
+        _engine.Wait(2);
+    }
     ~WorldViewsTest() override { EXPECT_FALSE(Get<Core::ErrorHandler>().ExceptionsProcessed()); }
 
     template <typename T>

@@ -94,7 +94,7 @@ TEST_F(TutorialLines, TheFirstUnfinishedLineRunsAndOnlyFinishedOnesUnlock) {
     const auto mark = std::make_shared<LoadPointTutorialStepDef>();
     mark->PointId = "Middle";
     AddLine("One", {Note('a'), Note('b')});
-    AddLine("Two", {Note('c'), mark, Note('d'), unlock});
+    AddLine("Two", {Note('c'), unlock, mark, Note('d')});
     _savePoints["One"] = "Unmarked";
     EXPECT_EQ(Play(), "ab");
 
@@ -106,6 +106,7 @@ TEST_F(TutorialLines, TheFirstUnfinishedLineRunsAndOnlyFinishedOnesUnlock) {
     _savePoints["Two"] = "Middle";
     EXPECT_FALSE(_tutorial->IsTutorialLinesCompleted("Main"));
     EXPECT_TRUE(_tutorial->CalculateUnlockedUiTags().empty());
+    EXPECT_EQ(Play(), "d");
 }
 
 TEST_F(TutorialLines, ACancelledOrFailedLineLeavesACleanScreen) {

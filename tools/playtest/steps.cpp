@@ -9,6 +9,7 @@
 #include "playtest/monkey.h"
 #include "playtest/stored_profile.h"
 #include "playtest/targets.h"
+#include "playtest/tutorial_follower.h"
 
 namespace Playtest {
 namespace {
@@ -83,6 +84,7 @@ constexpr Verb Verbs[] = {
     {"crash", 0, 0, [](Driver&, const Step&) {}},
     {"console", 1, Many, Console},
     {"autoplay", 1, 4, Autoplay},
+    {"follow-tutorial", 0, 1, [](Driver& game, const Step& step) { FollowTutorial(game, static_cast<int>(step.Number(0, Many))); }},
     {"monkey", 1, 1, [](Driver& game, const Step& step) { PlayAtRandom(game, step.Number(0)); }},
     {"expect-profile", 3, Many, [](Driver&, const Step& step) { ExpectProfile(step.Arguments[0], step.Arguments[1], step.Tails[2]); }},
     {"expect-preference", 3, 3, [](Driver&, const Step& step) { ExpectPreference(step.Arguments[0], step.Arguments[1], step.Number(2)); }},

@@ -12,7 +12,8 @@ _EATING_SECONDS = 2.5
 # A dish served within this many times its cooking time earns the tip.
 _TIP_WINDOW = 3.5
 _TIP_MULTIPLIER = 1.25
-# Enough for the first visitors to be served before the first ship is back.
+# Enough for the first visitors to be served before the first ship is back. The first level's fridge is empty, since
+# the tutorial follows the first fish from the island to the table.
 _STARTING_SALMON = 9
 
 
@@ -24,7 +25,7 @@ def global_level(number, *, unlock, starting_coins, stations, islands, ranks, us
         "LevelMap": production_points.level_map(islands),
         "InitialValues": {
             "Currencies": [price(SOFT, starting_coins)],
-            "IngredientResourcesInFridges": resource_amounts({SALMON: _STARTING_SALMON}),
+            "IngredientResourcesInFridges": resource_amounts({SALMON: _STARTING_SALMON} if number > 1 else {}),
         },
         "IncomeMultiplier": number,
         "MultiplierIconSprite": f"Icon_x{number}",

@@ -8,6 +8,7 @@
 #include "profile/game_data.h"
 #include "services/analytics/analytics_event_manager.h"
 #include "services/context/game_context.h"
+#include "tutorial/hard_tutorial_controller.h"
 #include "ui/framework/view_builder_manager.h"
 #include "view/camera/camera_soft_follow_controller.h"
 #include "view/world/game_screens_controller.h"
@@ -23,6 +24,10 @@ void GameStateController::Init() {
 
 void GameStateController::Uninit() {
     _processes->Uninit();
+    // A line closes its dialogs when it ends, so it must end while the interface is still there.
+    if (auto* tutorial = DependencyScope::Game().TryResolve<Game::HardTutorials::HardTutorialController>()) {
+        tutorial->CancelCurrentTutorial();
+    }
     DependencyScope::Game().UnbindAll();
 }
 

@@ -13,6 +13,8 @@
 #include "services/context/main_game_part_context.h"
 #include "tutorial/hard_tutorial_controller.h"
 #include "tutorial/hard_tutorial_logic.h"
+#include "tutorial/soft/soft_tutorial_controller.h"
+#include "tutorial/soft/tutorial_pointer_controller.h"
 #include "ui/framework/unlock_ui_manager.h"
 #include "ui/framework/view_builder_manager.h"
 #include "view/camera/camera_controller.h"
@@ -44,7 +46,9 @@ void MainGamePartController::Init() {
     _partContext = &_objects.Add<MainGamePartContext>(_context->Defs->MainGame, _context->Data->Main);
     _objects.Bind<IGamePartContext>(*_partContext);
     _objects.Add<HardTutorialLogic>();
+    auto& pointer = _objects.Add<TutorialPointerController>();
     _hardTutorial = &_objects.Add<HardTutorialController>();
+    _objects.Add<SoftTutorialController>(pointer);
     _objects.Bind<ITutorialState>(*_hardTutorial);
 }
 

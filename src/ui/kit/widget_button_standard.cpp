@@ -95,6 +95,8 @@ void WidgetButtonStandard::OnPointerClick(Engine::PointerEvent& event) {
     }
     if (std::exchange(_pointerClickId, NonePointerId) == event.PointerId && !_eventsLocked) {
         CallIfSet(_onClick);
+    } else {
+        event.Cancelled = true; // For whoever passed the click on.
     }
 }
 
