@@ -15,6 +15,7 @@ CONTENT = ROOT / "content"
 sys.path.insert(0, str(ROOT / "tools/bake"))
 
 import generate_maps
+from job import BakeError
 from kinds import localization, sounds
 from sound_kit.instruments import RATE
 from sound_kit.mixing import loudness
@@ -108,14 +109,13 @@ class BakeTest(unittest.TestCase):
             "RemoteDictionary_English": "Key,English,English\nHi,Hi,Hi\nOk,Yes,Yes\n",
         })
 
-    def test_a_new_resource_joins_its_pack_and_changes_no_header(self):
+    def test_a_pack_keeps_its_order_and_needs_a_source_for_every_resource(self):
         packs = {"UiPack": {"Kind": "templates", "Resources": ["Zed", "Abe"]}}
         self.bake(tables("") | {"packs.json": json.dumps(packs), "templates/Abe.json": "1"})
-        before = generate_maps.generate(self.source)
-        self.bake({"templates/Zed.json": "1"})
-        after = generate_maps.generate(self.source)
-        self.assertEqual([name for name in after if after[name] != before[name]], ["resource_map.cpp"])
-        self.assertRegex(after["resource_map.cpp"], r"UiPack = \{\s*Zed,\s*Abe,\s*\}")
+        with self.assertRaisesRegex(BakeError, "packs.json: UiPack has no source in templates/ for Zed$"):
+            generate_maps.generate(self.source)
+        self.bake({"templates/a/Zed.json": "1"})
+        self.assertRegex(generate_maps.generate(self.source)["resource_map.cpp"], r"UiPack = \{\s*Zed,\s*Abe,\s*\}")
 
 
 class ShippedContentTest(unittest.TestCase):

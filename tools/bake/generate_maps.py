@@ -30,6 +30,14 @@ def available_names(source, kind, languages):
     return {path.stem for path in find_sources(source / kind)}
 
 
+def check_sources(source, packs, languages):
+    """One missing resource would fail the loading of its whole pack."""
+    for name, pack in packs.items():
+        available = available_names(source, pack["Kind"], languages)
+        if missing := [resource for resource in pack["Resources"] if resource not in available]:
+            raise BakeError(source / "packs.json", f"{name} has no source in {pack['Kind']}/ for {', '.join(missing)}")
+
+
 def constants(names):
     return "".join(f'    static constexpr const char* {name} = "{name}";\n' for name in names)
 
@@ -52,10 +60,10 @@ def resource_map_header(packs):
     return header(["<map>", "<string>", "<vector>"], "The name of every resource, by pack.", "ResourceMap", members)
 
 
-def resource_map_source(packs, available):
+def resource_map_source(packs):
     body = ""
     for name, pack in packs.items():
-        entries = "".join(f"    {entry},\n" for entry in pack["Resources"] if entry in available[pack["Kind"]])
+        entries = "".join(f"    {entry},\n" for entry in pack["Resources"])
         body += f"const std::vector<std::string> ResourceMap::{name} = {{\n{entries}}};\n"
     body += "".join(f"const std::map<std::string, std::string> ResourceMap::{name};\n" for name in ATLAS_MAPS)
     return in_namespace(['"generated/resource_map.h"'], body)
@@ -71,11 +79,10 @@ def generate(source):
     """{file name: text}"""
     packs = read_packs(source / "packs.json")
     columns, labels = localization.read_labels(source / "localization")
-    kinds = {pack["Kind"] for pack in packs.values()}
-    available = {kind: available_names(source, kind, columns[1:]) for kind in kinds}
+    check_sources(source, packs, columns[1:])
     return {
         "resource_map.h": resource_map_header(packs),
-        "resource_map.cpp": resource_map_source(packs, available),
+        "resource_map.cpp": resource_map_source(packs),
         "labels_map.h": labels_map_header([row[0] for row in labels]),
     }
 

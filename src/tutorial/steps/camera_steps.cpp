@@ -1,5 +1,6 @@
 // The steps that move the camera. None waits for it to arrive.
 
+#include "definitions/vector_extensions.h"
 #include "engine/scene/transform.h"
 #include "tutorial/steps/step_processor.h"
 #include "view/camera/camera_controller.h"
@@ -58,7 +59,7 @@ struct CameraZoomToWorldPositionTutorialStepProcessor final : StepProcessor<Came
     std::string AnalyticsName() const override { return "ZoomToWorldPosition"; }
 
     Engine::Routine Process() override {
-        MoveCamera(_step, {_step.WorldPosition.X, _step.WorldPosition.Y, _step.WorldPosition.Z});
+        MoveCamera(_step, VectorExtensions::ToVector3(_step.WorldPosition));
         co_return;
     }
 };
