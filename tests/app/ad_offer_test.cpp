@@ -84,5 +84,14 @@ TEST_F(AdOfferTest, AnAdThatIsClosedEarlyPaysNothingAndCanBeTriedAgain) {
     EXPECT_EQ(std::ranges::count(_gains, _amount), 1);
 }
 
+TEST_F(AdOfferTest, TheButtonIsDeadWhileAdsAreHeldOff) {
+    for (const bool can : {false, true}) {
+        RuntimeDebug::CheatLine::Run(fmt::format("CanShowAd {}", can));
+        _engine.Step(2);
+        Click<DialogAdOfferSoft>("WidgetAdsButton");
+        EXPECT_EQ(Engine::Scenes::FindOfType<Platform::AdCard>() != nullptr, can);
+    }
+}
+
 } // namespace
 } // namespace Game::FeaturesLogic
