@@ -80,7 +80,7 @@ TEST_F(LobbyTest, TheHeaderFindsOnlyItsOwnCurrencies) {
     const auto& header = *FindOfType<DialogCurrenciesHeader>();
     const Engine::Object& icon = *header.GetObject().Find("WidgetCurrencyManagerUpgrade/ImageIcon");
     EXPECT_EQ(header.GetCurrencyWidgetPosition("ManagerUpgrade"), icon.GetTransform().Position());
-    EXPECT_THROW(header.GetCurrencyWidgetPosition("Pearls"), std::out_of_range);
+    EXPECT_THROW(header.GetCurrencyWidgetPosition("Pearls"), Engine::ArgumentException);
 }
 
 TEST_F(LobbyTest, EveryDailyChestHasAWidgetWhoseDayReturnsOnceItIsCollected) {

@@ -32,6 +32,9 @@ protected:
     WindowConfig GetNotCloseableConfig();
     /// Puts a modal window's frame round `_container`.
     void WrapWindow(const WindowConfig& windowConfig);
+    /// Builds the template's cross, which keeps its own look.
+    void AddCloseButton(const Engine::Handle<WidgetButton>& button);
+    /// For a button that is built already, with a face of its own.
     void SetDialogCloseButton(WidgetButton& closeButton);
 
     Engine::OptionalHandle<Engine::RectTransform> _container;

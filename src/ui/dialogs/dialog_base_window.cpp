@@ -18,6 +18,11 @@ void DialogBase::WrapWindow(const WindowConfig& windowConfig) {
     _wrapWindow = _viewBuilder->CreateWindowModal(this, GetTransform(), _container, windowConfig);
 }
 
+void DialogBase::AddCloseButton(const Engine::Handle<WidgetButton>& button) {
+    _viewBuilder->AddInnerView(this, button,
+                               ButtonConfig::CreateNoSpriteChange().SetActiveClick([this] { HandleCloseClicked(); }));
+}
+
 void DialogBase::SetDialogCloseButton(WidgetButton& closeButton) {
     closeButton.SetConfig(closeButton.Config().SetActiveClick([this] { HandleCloseClicked(); }));
 }

@@ -1,6 +1,7 @@
 #include "ui/dialogs/dialog_standard_with_buttons.h"
 
 #include "engine/ui/label.h"
+#include "generated/labels_map.h"
 #include "ui/framework/view_support.h"
 #include "ui/kit/widget_button.h"
 #include "ui/kit/window_config.h"
@@ -10,7 +11,7 @@ namespace Ui {
 namespace {
 
 ButtonConfig OkButton() {
-    return ButtonConfig::CreateGreen().SetLocalization("Common_Ok");
+    return ButtonConfig::CreateGreen().SetLocalization(Generated::LabelsMap::Common_Ok);
 }
 
 } // namespace
@@ -41,13 +42,14 @@ void DialogStandardWithButtons::AddButton(ButtonConfig config, Engine::Vector2 s
 }
 
 void ViewBuilderManager::ShowFunctionalityNotReady() {
-    ShowStandardWithButtons(_localization.GetLabel("Popup_FunctionalityNotReady_Title"),
-                            _localization.GetLabel("Popup_FunctionalityNotReady_Message"), OkButton());
+    ShowStandardWithButtons(_localization.GetLabel(Generated::LabelsMap::Popup_FunctionalityNotReady_Title),
+                            _localization.GetLabel(Generated::LabelsMap::Popup_FunctionalityNotReady_Message),
+                            OkButton());
 }
 
 void ViewBuilderManager::ShowLockedButton() {
-    ShowStandardWithButtons(_localization.GetLabel("Popup_LockedButton_Title"),
-                            _localization.GetLabel("Popup_LockedButton_Message"), OkButton());
+    ShowStandardWithButtons(_localization.GetLabel(Generated::LabelsMap::Popup_LockedButton_Title),
+                            _localization.GetLabel(Generated::LabelsMap::Popup_LockedButton_Message), OkButton());
 }
 
 } // namespace Ui

@@ -1,14 +1,11 @@
 #include "ui/on_scene/change_effects_on_scene.h"
 
-#include "definitions/definitions_holder.h"
 #include "engine/animation/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "services/context/game_context.h"
 #include "services/formatting/scientific_notation.h"
 #include "ui/framework/view_support.h"
 #include "ui/kit/preloaded_sprite.h"
-#include "ui/on_scene/ingredient_icon.h"
 
 namespace Ui {
 
@@ -56,9 +53,7 @@ void WidgetChangeEffectOnSceneBase::CustomUninit() {
 
 void WidgetCurrencyChangeEffectOnScene::BuildView(const Game::FeaturesLogic::CurrencyInfo& change, Vector3 position,
                                                   Color labelColor) {
-    const auto& defs = *Core::DependencyScope::Game().Resolve<AppSystems::GameContext>().Defs;
-    Play(position, PreloadedSprite(defs.Currencies.Currencies.at(change.Id).Icon),
-         (change.Value > 0 ? "+" : "") + ShowPossession(change.Value), labelColor);
+    Play(position, CurrencyIcon(change.Id), (change.Value > 0 ? "+" : "") + ShowPossession(change.Value), labelColor);
 }
 
 void WidgetResourceChangeEffectOnScene::BuildView(const Game::FeaturesLogic::IngredientResourceInfo& change,

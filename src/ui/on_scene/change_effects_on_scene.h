@@ -29,14 +29,14 @@ private:
                   _labelValue)
 };
 
-class WidgetCurrencyChangeEffectOnScene : public WidgetChangeEffectOnSceneBase {
+class WidgetCurrencyChangeEffectOnScene final : public WidgetChangeEffectOnSceneBase {
 public:
     void BuildView(const Game::FeaturesLogic::CurrencyInfo& change, Engine::Vector3 position, Engine::Color labelColor);
 
     NERILO_FIELDS(WidgetCurrencyChangeEffectOnScene, WidgetChangeEffectOnSceneBase)
 };
 
-class WidgetResourceChangeEffectOnScene : public WidgetChangeEffectOnSceneBase {
+class WidgetResourceChangeEffectOnScene final : public WidgetChangeEffectOnSceneBase {
 public:
     void BuildView(const Game::FeaturesLogic::IngredientResourceInfo& change, Engine::Vector3 position);
 

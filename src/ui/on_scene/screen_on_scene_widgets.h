@@ -10,7 +10,7 @@ namespace Ui {
 class UiManager;
 
 /// Hosts the labels that rise from a point of the scene where something was gained or lost.
-class ScreenOnSceneWidgets : public ScreenBase {
+class ScreenOnSceneWidgets final : public ScreenBase {
 public:
     void BuildView();
 

@@ -6,7 +6,7 @@
 #include "logic/restaurant/restaurant_logic_manager.h"
 #include "logic/stations/simulation.h"
 #include "ui/framework/view_support.h"
-#include "ui/on_scene/ingredient_icon.h"
+#include "ui/kit/preloaded_sprite.h"
 #include "view/restaurant/restaurant_view_controller.h"
 
 namespace Ui {

@@ -13,7 +13,7 @@ class CookLogic;
 namespace Ui {
 
 /// The badge over a cook: the ingredient that is missing, or how far the dish and the takeaway order have come.
-class WidgetCookOnScene : public WidgetOnSceneLockedOnTransformBase {
+class WidgetCookOnScene final : public WidgetOnSceneLockedOnTransformBase {
 public:
     void BuildView(int cookIndex);
 

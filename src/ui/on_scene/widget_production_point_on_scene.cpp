@@ -1,23 +1,20 @@
 #include "ui/on_scene/widget_production_point_on_scene.h"
 
-#include "core/resources/resource_manager.h"
 #include "definitions/constants_defs.h"
 #include "engine/render/particle_system.h"
-#include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "generated/labels_map.h"
 #include "logic/currencies/currencies_logic_manager.h"
 #include "logic/production/production_points_logic_manager.h"
 #include "services/analytics/analytics_event_manager.h"
-#include "services/context/main_game_part_context.h"
 #include "services/formatting/scientific_notation.h"
 #include "tutorial/hard_tutorial_aggregator.h"
+#include "ui/dialogs/upgrade_buttons.h"
 #include "ui/framework/view_support.h"
 #include "ui/kit/grayscale_effects.h"
+#include "ui/kit/preloaded_sprite.h"
 #include "ui/kit/widget_upgrade_button.h"
 #include "ui/labels/labels_helper.h"
-#include "ui/on_scene/ingredient_icon.h"
 
 namespace Ui {
 
@@ -34,11 +31,13 @@ void WidgetProductionPointOnScene::BuildView(Transform& productionPointTransform
                                              const std::string& productionPointId) {
     using Self = WidgetProductionPointOnScene;
     const auto& scope = Core::DependencyScope::Game();
-    scope.Inject(_productionPointsLogic, _resources, _subscribeAggregatorUnlock);
+    scope.Inject(_productionPointsLogic, _subscribeAggregatorUnlock);
     InitOnSceneBase(productionPointTransform);
     _productionPointId = productionPointId;
 
     BuildUnlockButton();
+    const auto effects = _goAvailableToUnlockState->FindComponentsInChildren<GrayscaleEffectBase>(true);
+    _grayscaleEffects.assign(effects.begin(), effects.end());
     ShowNameAndResource();
     _subscribeAggregatorUnlock->ListenGameEvent(_productionPointsLogic->OnProductionPointUnlocked, this,
                                                 &Self::RefreshView);
@@ -55,10 +54,7 @@ void WidgetProductionPointOnScene::CustomUninit() {
 }
 
 void WidgetProductionPointOnScene::BuildUnlockButton() {
-    const auto& defs = Core::DependencyScope::Game().Resolve<AppSystems::MainGamePartContext>().MainDefs();
-    _viewBuilder->AddInnerView(
-        this, _widgetButtonUnlock, [this] { HandleUnlockClick(); }, UpgradeButtonPurchaseMode::Single, nullptr,
-        defs.GamePartCommon.CurrencyIdSoft, Localization->GetLabel(Generated::LabelsMap::UpgradeButton_Unlock));
+    AddUnlockButton(*_viewBuilder, *this, _widgetButtonUnlock, [this] { HandleUnlockClick(); });
     _widgetButtonUnlock->SetPrice(_productionPointsLogic->GetProductionPointUnlockPrice(_productionPointId), true,
                                   false);
     if (_productionPointId == Definitions::HardTutorialConstants::ProductionPointIdSalmon) {
@@ -108,7 +104,7 @@ void WidgetProductionPointOnScene::RefreshView() {
 
 void WidgetProductionPointOnScene::RefreshButtonActiveState() {
     const bool affordable = _productionPointsLogic->CheckIsEnoughCurrencyToUnlockPoint(_productionPointId);
-    for (GrayscaleEffectBase* effect : _goAvailableToUnlockState->FindComponentsInChildren<GrayscaleEffectBase>(true)) {
+    for (const auto& effect : _grayscaleEffects) {
         effect->SetEffect(!affordable);
     }
     _widgetButtonUnlock->SetGrayscale(!affordable);
@@ -136,7 +132,7 @@ void WidgetProductionPointOnScene::HandleUnlockClick() {
 }
 
 void WidgetProductionPointOnScene::HandleIngredientAdded() {
-    Object& effect = Instantiate(*_resources->LoadResourcePreloaded<Template>("UI_ResourceGain"), &*_goUnlockedState);
+    Object& effect = CreateEffect("UI_ResourceGain", *_goUnlockedState);
     effect.GetTransform().SetPosition(_imageFillProgress->GetTransform().Position());
     effect.GetComponent<ParticleSystem>().SetMainSprite(_resourceIcon);
     Destroy(effect, GainEffectSeconds);

@@ -3,9 +3,6 @@
 #include "engine/assets/assets.h"
 #include "ui/on_scene/widget_on_scene_base.h"
 
-namespace Core {
-class ResourceManager;
-}
 namespace Engine {
 class Image;
 class Label;
@@ -18,10 +15,11 @@ class ProductionPointsLogicManager;
 
 namespace Ui {
 
+class GrayscaleEffectBase;
 class WidgetUpgradeButton;
 
 /// The sign over a production point: why it is locked, the button that unlocks it, or its cycle and its stock.
-class WidgetProductionPointOnScene : public WidgetOnSceneLockedOnTransformBase {
+class WidgetProductionPointOnScene final : public WidgetOnSceneLockedOnTransformBase {
 public:
     void BuildView(Engine::Transform& productionPointTransform, const std::string& productionPointId);
 
@@ -37,7 +35,6 @@ private:
     void HandleIngredientAdded();
 
     Game::FeaturesLogic::ProductionPointsLogicManager* _productionPointsLogic = nullptr;
-    Core::ResourceManager* _resources = nullptr;
     /// Those that end when the point is unlocked.
     Core::Owned<Core::GameSubscribeAggregator> _subscribeAggregatorUnlock;
 
@@ -60,6 +57,7 @@ private:
     /// Null while the point is locked.
     Game::FeaturesLogic::ProductionPointLogic* _productionPointLogic = nullptr;
     Engine::Asset<Engine::Sprite> _resourceIcon;
+    std::vector<Engine::Handle<GrayscaleEffectBase>> _grayscaleEffects;
 
     NERILO_FIELDS(WidgetProductionPointOnScene, WidgetOnSceneLockedOnTransformBase, _goLockedState,
                   _goAvailableToUnlockState, _goUnlockedState, _widgetButtonUnlock, _labelNameLocked, _labelLockReason,

@@ -5,7 +5,7 @@
 #include "logic/ingredients/ingredients_containers.h"
 #include "services/formatting/scientific_notation.h"
 #include "ui/framework/view_support.h"
-#include "ui/on_scene/ingredient_icon.h"
+#include "ui/kit/preloaded_sprite.h"
 
 namespace Ui {
 

@@ -28,7 +28,7 @@ private:
 };
 
 /// Shows the cargo of a carrier or a vehicle.
-class WidgetTransportingIngredientsSingleContainer : public WidgetTransportingIngredientSingleBase {
+class WidgetTransportingIngredientsSingleContainer final : public WidgetTransportingIngredientSingleBase {
 public:
     void BuildView(Engine::Transform& target, Game::FeaturesLogic::DynamicIngredientsContainerSingleLogic& cargo);
 

@@ -4,7 +4,6 @@
 #include "engine/ui/image.h"
 #include "logic/restaurant/restaurant_logic_manager.h"
 #include "logic/stations/simulation.h"
-#include "services/context/main_game_part_context.h"
 #include "ui/framework/view_support.h"
 #include "ui/kit/preloaded_sprite.h"
 #include "view/restaurant/restaurant_view_controller.h"
@@ -13,15 +12,6 @@ namespace Ui {
 
 using namespace Engine;
 using Game::FeaturesData::RestaurantOrderState;
-
-namespace {
-
-Asset<Sprite> DishIcon(const std::string& recipeId) {
-    const auto& defs = Core::DependencyScope::Game().Resolve<AppSystems::MainGamePartContext>().MainDefs();
-    return PreloadedSprite(defs.Recipes.Recipes.at(recipeId).Icon);
-}
-
-} // namespace
 
 NERILO_REGISTER_COMPONENT(WidgetVisitorOnScene)
 

@@ -12,7 +12,7 @@ class RestaurantLogicManager;
 namespace Ui {
 
 /// The bubble over a guest who waits: the dish, in a ring that runs down with the time left for a tip.
-class WidgetVisitorOnScene : public WidgetOnSceneLockedOnTransformBase {
+class WidgetVisitorOnScene final : public WidgetOnSceneLockedOnTransformBase {
 public:
     void BuildView(int visitorIndex);
 

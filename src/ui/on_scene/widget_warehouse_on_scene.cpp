@@ -3,7 +3,7 @@
 #include "engine/ui/image.h"
 #include "logic/warehouse/warehouse_logic_manager.h"
 #include "ui/framework/view_support.h"
-#include "ui/on_scene/ingredient_icon.h"
+#include "ui/kit/preloaded_sprite.h"
 #include "view/transport/warehouse_view_controller.h"
 
 namespace Ui {

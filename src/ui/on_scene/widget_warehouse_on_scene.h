@@ -13,7 +13,7 @@ class WarehouseLogicManager;
 namespace Ui {
 
 /// The icon of an ingredient that runs short.
-class WidgetProblemIngredientResource : public WidgetGameBase {
+class WidgetProblemIngredientResource final : public WidgetGameBase {
 public:
     void BuildView(const std::string& resourceId);
 
@@ -24,7 +24,7 @@ private:
 };
 
 /// The badge over the warehouse, which shows while any ingredient runs short.
-class WidgetWarehouseOnScene : public WidgetOnSceneLockedOnPositionBase {
+class WidgetWarehouseOnScene final : public WidgetOnSceneLockedOnPositionBase {
 public:
     void BuildView();
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/ads/dialog_ad_offer_soft.h"
 
+#include "definitions/constants_defs.h"
 #include "engine/ui/label.h"
 #include "generated/labels_map.h"
 #include "logic/ad_offers/ad_offers_logic_manager.h"
@@ -16,9 +17,9 @@ void DialogAdOfferSoft::BuildView() {
     Core::DependencyScope::Game().Inject(_adOffersLogic);
     const std::string claim = Localization->GetLabel(Generated::LabelsMap::AdOffer_Soft_Claim);
     _viewBuilder->AddInnerView(
-        this, _widgetAdsButtonsView, "AdPlacement_Soft", claim, claim, [this] { HandleAdSuccess(); }, nullptr, true);
-    _viewBuilder->AddInnerView(this, _widgetButtonClose, ButtonConfig::CreateNoSpriteChange());
-    SetDialogCloseButton(*_widgetButtonClose);
+        this, _widgetAdsButtonsView, Definitions::PlacementConstants::AdPlacementSoft, claim, claim,
+        [this] { HandleAdSuccess(); }, nullptr, true);
+    AddCloseButton(_widgetButtonClose);
     _labelRewardAmount->SetText(
         AppSystems::ScientificNotation::ShowPossession(_adOffersLogic->SoftAdOfferLogic().GetRewardAmount()));
 }

@@ -1,6 +1,7 @@
 #include "ui/dialogs/currencies_header/dialog_currencies_header.h"
 
 #include "engine/ui/label.h"
+#include "generated/labels_map.h"
 #include "logic/income/income_logic_manager.h"
 #include "services/context/game_part_context.h"
 #include "services/formatting/scientific_notation.h"
@@ -44,12 +45,12 @@ Engine::Vector3 DialogCurrenciesHeader::GetCurrencyWidgetPosition(const std::str
             return counter->GetPositionForEffect();
         }
     }
-    throw std::out_of_range("No widget found for currency " + currencyId);
+    throw Engine::ArgumentException("No widget found for currency {}", currencyId);
 }
 
 void DialogCurrenciesHeader::RefreshSoftIncomePerMinute() {
     const std::string income = AppSystems::ScientificNotation::ShowPossession(_income->IncomePerMinute());
-    _labelSoftIncomePerMinute->SetText(Localization->GetLabelFormat("PerMinuteFormat", income));
+    _labelSoftIncomePerMinute->SetText(Localization->GetLabelFormat(Generated::LabelsMap::PerMinuteFormat, income));
 }
 
 void DialogCurrenciesHeader::RefreshShopButtonState() {

@@ -1,10 +1,8 @@
 #include "ui/dialogs/currencies_header/widget_currency.h"
 
-#include "definitions/definitions_holder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "logic/currencies/currencies_logic_manager.h"
-#include "services/context/game_context.h"
 #include "services/formatting/scientific_notation.h"
 #include "ui/framework/view_support.h"
 #include "ui/kit/preloaded_sprite.h"
@@ -14,12 +12,10 @@ namespace Ui {
 NERILO_REGISTER_COMPONENT(WidgetCurrency)
 
 void WidgetCurrency::BuildView(std::string currencyId) {
-    auto& scope = Core::DependencyScope::Game();
-    scope.Inject(_currencies);
+    Core::DependencyScope::Game().Inject(_currencies);
     _currencyId = std::move(currencyId);
 
-    const auto& def = scope.Resolve<AppSystems::GameContext>().Defs->Currencies.Currencies.at(_currencyId);
-    _imageIcon->SetSprite(PreloadedSprite(def.Icon));
+    _imageIcon->SetSprite(CurrencyIcon(_currencyId));
     _subscribeAggregator->ListenGameEvent(_currencies->OnCurrencyChanged, this, &WidgetCurrency::HandleCurrencyChanged);
     UpdateValue();
 }

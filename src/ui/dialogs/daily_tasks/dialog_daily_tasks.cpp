@@ -13,15 +13,13 @@ NERILO_REGISTER_COMPONENT(DialogDailyTasks)
 
 void DialogDailyTasks::BuildView() {
     auto& dailyTasks = Core::DependencyScope::Game().Resolve<Game::FeaturesLogic::DailyTasksLogicManager>();
-    const auto close = [this] { HandleCloseClicked(); };
-
-    _viewBuilder->AddInnerView(this, _widgetButtonClose, ButtonConfig::CreateNoSpriteChange().SetActiveClick(close));
+    AddCloseButton(_widgetButtonClose);
     _viewBuilder->AddInnerView(this, _widgetDailyRewards);
     _viewBuilder->AddInnerView(this, _widgetDailyTasksTimer,
                                WidgetTimerConfig::Create(dailyTasks.GetDateTimeToNextRefresh(),
                                                          TimeFormatMode::DigitalClock_HoursMinutesSeconds, {}));
     for (const auto& task : dailyTasks.Quests().QuestProcessors()) {
-        _viewBuilder->CreateDailyTask(this, *_containerDailyTasks, close)->SetData(task);
+        _viewBuilder->CreateDailyTask(this, *_containerDailyTasks, [this] { HandleCloseClicked(); })->SetData(task);
     }
 }
 

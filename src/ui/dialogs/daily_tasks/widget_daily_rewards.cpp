@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "generated/labels_map.h"
 #include "logic/daily_tasks/daily_tasks_logic_manager.h"
 #include "ui/framework/view_support.h"
 #include "ui/kit/input_receiver.h"
@@ -24,7 +25,7 @@ void WidgetDailyChest::BuildView(int chestIndex) {
     DependencyScope::Game().Inject(_dailyTasksLogicManager);
     _chestIndex = chestIndex;
     _subscribeAggregator->ListenGameEvent(_inputReceiver->OnPointerClickEvent, [this] { HandleClick(); });
-    _labelDayNumber->SetText(Localization->GetLabelFormat("WidgetTask_Day", chestIndex + 1));
+    _labelDayNumber->SetText(Localization->GetLabelFormat(Generated::LabelsMap::WidgetTask_Day, chestIndex + 1));
     RefreshView();
 }
 
@@ -43,7 +44,7 @@ void WidgetDailyChest::RefreshView() {
 void WidgetDailyChest::HandleClick() {
     if (_dailyTasksLogicManager->TryCollectDailyReward(_chestIndex)) {
         RefreshView();
-        DependencyScope::Game().Resolve<Game::FeaturesView::LootBoxesViewController>().OpenDelayed({});
+        DependencyScope::Game().Resolve<Game::FeaturesView::LootBoxesViewController>().OpenDelayed();
     }
 }
 

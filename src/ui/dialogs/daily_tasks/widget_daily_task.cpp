@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "generated/labels_map.h"
 #include "logic/daily_tasks/daily_tasks_logic_manager.h"
 #include "logic/rewards/rewards_helper.h"
 #include "services/game_state/game_state_controller.h"
@@ -50,15 +51,15 @@ void WidgetDailyTask::CustomUninit() {
 }
 
 void WidgetDailyTask::BuildButtons() {
+    _viewBuilder->AddInnerView(this, _widgetButtonClaimReward,
+                               ButtonConfig::CreateNoSpriteChange()
+                                   .SetLocalization(Generated::LabelsMap::LootBox_Claim)
+                                   .SetActiveClick([this] { HandleClaimClicked(); }));
     _viewBuilder->AddInnerView(
-        this, _widgetButtonClaimReward,
-        ButtonConfig::CreateNoSpriteChange().SetLocalization("LootBox_Claim").SetActiveClick([this] {
-            HandleClaimClicked();
+        this, _widgetButtonShowTask,
+        ButtonConfig::CreateNoSpriteChange().SetLocalization(Generated::LabelsMap::ShowHint).SetActiveClick([this] {
+            HandleShowHintClicked();
         }));
-    _viewBuilder->AddInnerView(this, _widgetButtonShowTask,
-                               ButtonConfig::CreateNoSpriteChange().SetLocalization("ShowHint").SetActiveClick([this] {
-                                   HandleShowHintClicked();
-                               }));
 }
 
 void WidgetDailyTask::RefreshView() {
@@ -75,7 +76,7 @@ void WidgetDailyTask::RefreshView() {
 void WidgetDailyTask::HandleClaimClicked() {
     if (_questLogicProcessor->IsCompleted()) {
         _dailyTasksLogicManager->Quests().TryCollectQuest(_questLogicProcessor->Id());
-        Core::DependencyScope::Game().Resolve<Game::FeaturesView::LootBoxesViewController>().OpenDelayed({});
+        Core::DependencyScope::Game().Resolve<Game::FeaturesView::LootBoxesViewController>().OpenDelayed();
         _subscribeAggregator->ClearSubscriptions();
     }
 }

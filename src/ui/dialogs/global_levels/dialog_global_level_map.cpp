@@ -21,8 +21,7 @@ NERILO_REGISTER_COMPONENT(DialogGlobalLevelMap)
 void DialogGlobalLevelMap::BuildView() {
     const auto& levels = Core::DependencyScope::Game().Resolve<Game::FeaturesLogic::GlobalLevelLogicManager>();
 
-    _viewBuilder->AddInnerView(this, _widgetButtonClose,
-                               ButtonConfig::CreateNoSpriteChange().SetActiveClick([this] { HandleCloseClicked(); }));
+    AddCloseButton(_widgetButtonClose);
     for (int index = 1; index <= levels.GetMaxLevelIndex(); ++index) {
         _viewBuilder->AddInnerView(this, _widgetsLevels.at(index - 1), index);
     }

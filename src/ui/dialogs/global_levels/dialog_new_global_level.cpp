@@ -2,6 +2,7 @@
 
 #include "definitions/global_levels_defs.h"
 #include "engine/ui/image.h"
+#include "generated/labels_map.h"
 #include "logic/global_levels/global_level_logic_manager.h"
 #include "logic/rewards/rewards_helper.h"
 #include "services/analytics/analytics_event_manager.h"
@@ -21,11 +22,10 @@ void DialogNewGlobalLevel::BuildView(int newGlobalLevelIndex) {
     DependencyScope::Game().Inject(_globalLevels);
     const Definitions::GlobalLevelDef& level = _globalLevels->GetGlobalLevelDefByIndex(newGlobalLevelIndex);
 
-    _viewBuilder->AddInnerView(
-        this, _widgetButtonGoToNewLevel,
-        ButtonConfig::CreateGreen().SetLocalization("NewGlobalLevel_ClaimAndGo").SetActiveClick([this] {
-            HandleNewLevelClicked();
-        }));
+    _viewBuilder->AddInnerView(this, _widgetButtonGoToNewLevel,
+                               ButtonConfig::CreateGreen()
+                                   .SetLocalization(Generated::LabelsMap::NewGlobalLevel_ClaimAndGo)
+                                   .SetActiveClick([this] { HandleNewLevelClicked(); }));
     CreateFeatureCards(*_viewBuilder, *this, *_containerNewFeatures, level.NewFeatures);
 
     _imageLootBoxIcon->SetSprite(

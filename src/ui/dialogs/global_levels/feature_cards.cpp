@@ -13,14 +13,6 @@ namespace Ui {
 
 using namespace Definitions;
 
-namespace {
-
-const IGamePartDefinitions& Defs() {
-    return Core::DependencyScope::Game().Resolve<AppSystems::IGamePartContext>().Defs();
-}
-
-} // namespace
-
 NERILO_REGISTER_COMPONENT(WidgetGlobalLevelFeatureLimitIncrease)
 NERILO_REGISTER_COMPONENT(WidgetGlobalLevelFeatureNewManager)
 NERILO_REGISTER_COMPONENT(WidgetGlobalLevelFeatureNewResource)
@@ -40,7 +32,7 @@ void CreateFeatureCards(ViewBuilderManager& viewBuilder, WidgetGameBase& parent,
     };
     for (const auto& feature : features) {
         if (!feature) {
-            throw std::out_of_range("feature");
+            throw Engine::ArgumentException("feature is out of range");
         }
         Core::VisitKind(*feature, create);
     }
@@ -57,12 +49,12 @@ void WidgetGlobalLevelFeatureLimitIncrease::BuildView(const LimitIncreaseGlobalL
 }
 
 void WidgetGlobalLevelFeatureNewManager::BuildView(const NewManagerGlobalLevelFeatureDef& feature) {
-    _imageIcon->SetSprite(PreloadedSprite(Defs().Managers.Managers.at(feature.ManagerId).Icon));
+    const auto& defs = Core::DependencyScope::Game().Resolve<AppSystems::IGamePartContext>().Defs();
+    _imageIcon->SetSprite(PreloadedSprite(defs.Managers.Managers.at(feature.ManagerId).Icon));
 }
 
 void WidgetGlobalLevelFeatureNewResource::BuildView(const NewResourceGlobalLevelFeatureDef& feature) {
-    _imageIcon->SetSprite(
-        PreloadedSprite(Defs().IngredientResources.IngredientResources.at(feature.IngredientResourceId).Icon));
+    _imageIcon->SetSprite(IngredientIcon(feature.IngredientResourceId));
 }
 
 } // namespace Ui

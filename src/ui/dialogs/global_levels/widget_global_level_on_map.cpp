@@ -4,19 +4,18 @@
 #include "engine/animation/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "generated/labels_map.h"
 #include "logic/currencies/currencies_logic_manager.h"
 #include "logic/global_levels/global_level_logic_manager.h"
 #include "services/context/game_part_context.h"
-#include "services/formatting/scientific_notation.h"
 #include "ui/dialogs/global_levels/dialog_new_global_level.h"
 #include "ui/dialogs/global_levels/feature_cards.h"
 #include "ui/framework/view_support.h"
 #include "ui/kit/widget_button.h"
+#include "ui/labels/fill_text.h"
 #include "ui/labels/labels_helper.h"
 
 namespace Ui {
-
-using AppSystems::ScientificNotation::ShowPossession;
 
 namespace {
 
@@ -56,10 +55,11 @@ void WidgetGlobalLevelOnMap::CustomUninit() {
 }
 
 void WidgetGlobalLevelOnMap::BuildButtons() {
-    _viewBuilder->AddInnerView(this, _widgetButtonUnlock,
-                               ButtonConfig::CreateGreen()
-                                   .SetLocalization("UpgradeButton_Unlock", ButtonContentPlacement::Upper)
-                                   .SetActiveClick([this] { HandleUnlockClicked(); }));
+    _viewBuilder->AddInnerView(
+        this, _widgetButtonUnlock,
+        ButtonConfig::CreateGreen()
+            .SetLocalization(Generated::LabelsMap::UpgradeButton_Unlock, ButtonContentPlacement::Upper)
+            .SetActiveClick([this] { HandleUnlockClicked(); }));
     for (const auto& button : {_widgetButtonInfo, _widgetButtonInfoLocked}) {
         _viewBuilder->AddInnerView(
             this, button, ButtonConfig::CreateNoSpriteChange().SetActiveClick([this] { HandleInfoClicked(); }));
@@ -93,8 +93,8 @@ void WidgetGlobalLevelOnMap::RefreshView() {
 void WidgetGlobalLevelOnMap::RefreshMoneyProgress() {
     const double price = _globalLevels->GetGlobalLevelUpgradePrice();
     const double saved = _currencies->GetValue(_gamePartContext->CurrencyIdSoft());
-    _imageMoneyProgress->SetFillAmount(saved < price ? static_cast<float>(saved / price) : 1.0f);
-    _labelMoneyProgress->SetText(ShowPossession(saved) + "/" + ShowPossession(price));
+    _imageMoneyProgress->SetFillAmount(FillShare(saved, price));
+    _labelMoneyProgress->SetText(FillText(saved, price));
 }
 
 void WidgetGlobalLevelOnMap::HandleUnlockClicked() {

@@ -1,10 +1,8 @@
 #include "ui/dialogs/loot_boxes/widget_loot_box_rewards.h"
 
 #include "core/helpers/color_helper.h"
-#include "core/resources/resource_manager.h"
 #include "definitions/definitions_holder.h"
 #include "engine/animation/tween.h"
-#include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -14,6 +12,7 @@
 #include "services/formatting/scientific_notation.h"
 #include "ui/dialogs/managers/widget_manager_card.h"
 #include "ui/framework/view_support.h"
+#include "ui/kit/preloaded_sprite.h"
 #include "ui/labels/labels_helper.h"
 
 namespace Ui {
@@ -33,9 +32,7 @@ Engine::CanvasGroup& ILootBoxRewardWidget::Group() const {
 }
 
 void ILootBoxRewardWidget::CreateBackgroundEffect(const std::string& name) {
-    const auto& resources = DependencyScope::Game().Resolve<Core::ResourceManager>();
-    _backgroundVfxInstance =
-        &Engine::Instantiate(*resources.LoadResourcePreloaded<Engine::Template>(name), _pivotBackgroundVfx.Get());
+    _backgroundVfxInstance = &CreateEffect(name, *_pivotBackgroundVfx);
     _backgroundVfxInstance->SetActive(false);
 }
 
@@ -49,12 +46,11 @@ void ILootBoxRewardWidget::CustomUninit() {
 }
 
 void WidgetLootBoxRewardCurrency::BuildView(const CurrencyRewardInfo& rewardInfo) {
-    const auto& resources = DependencyScope::Game().Resolve<Core::ResourceManager>();
     const auto& context = DependencyScope::Game().Resolve<AppSystems::GameContext>();
     const Definitions::CurrencyDef& currency = context.Defs->Currencies.Currencies.at(rewardInfo.CurrencyId);
 
     _imageBgr->SetColor(Core::ColorHelper::ToColor(currency.ColorLootboxRewardBgr.ColorHex));
-    _imageCurrencyIcon->SetSprite(resources.LoadResourcePreloaded<Engine::Sprite>(currency.IconReward));
+    _imageCurrencyIcon->SetSprite(PreloadedSprite(currency.IconReward));
     _labelAmount->SetText(AppSystems::ScientificNotation::ShowPossession(rewardInfo.Amount));
     _labelName->SetText(Localization->GetLabel(LabelsHelper::GetCurrencyNameKey(rewardInfo.CurrencyId)));
     CreateBackgroundEffect("UI_Lootbox_Card_Rare");

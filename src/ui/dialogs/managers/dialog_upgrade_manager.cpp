@@ -1,6 +1,7 @@
 #include "ui/dialogs/managers/dialog_upgrade_manager.h"
 
 #include "core/serialization/visit_kind.h"
+#include "definitions/constants_defs.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
 #include "generated/labels_map.h"
@@ -32,8 +33,7 @@ void DialogUpgradeManager::BuildView(std::string managerId) {
     _viewBuilder->AddInnerView(this, _widgetManagerCard, ManagerCardConfig{.ManagerId = _managerId});
     _viewBuilder->AddInnerView(this, _widgetButtonUpgrade,
                                ButtonConfig::CreateGreen().SetActiveClick([this] { HandleUpgradeManagerClick(); }));
-    _viewBuilder->AddInnerView(this, _widgetButtonClose, ButtonConfig::CreateNoSpriteChange());
-    SetDialogCloseButton(*_widgetButtonClose);
+    AddCloseButton(_widgetButtonClose);
 
     const auto refresh = [this] { RefreshView(); };
     _subscribeAggregator->ListenGameEvent(_currencyLogic->OnCurrencyChanged, refresh);

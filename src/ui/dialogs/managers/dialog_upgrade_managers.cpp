@@ -22,8 +22,7 @@ NERILO_REGISTER_COMPONENT(DialogUpgradeManagers)
 void DialogUpgradeManagers::BuildView(DialogStateManagers initialState) {
     Core::DependencyScope::Game().Inject(_mainGamePartContext, _managersLogic);
     _tabsController->Init(*_viewBuilder, *this, *_processAggregator);
-    _viewBuilder->AddInnerView(this, _widgetButtonClose, ButtonConfig::CreateNoSpriteChange());
-    SetDialogCloseButton(*_widgetButtonClose);
+    AddCloseButton(_widgetButtonClose);
 
     for (int tab = 0; tab < TabCount; ++tab) {
         FillTab(tab);

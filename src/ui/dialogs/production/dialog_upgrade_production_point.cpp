@@ -6,10 +6,11 @@
 #include "services/context/main_game_part_context.h"
 #include "ui/dialogs/managers/widget_manager_card.h"
 #include "ui/dialogs/production/widget_production_point_stat.h"
-#include "ui/dialogs/stations/station_parts.h"
 #include "ui/framework/view_support.h"
+#include "ui/kit/preloaded_sprite.h"
 #include "ui/kit/widget_button.h"
 #include "ui/kit/widget_progress_bar.h"
+#include "ui/labels/fill_text.h"
 #include "ui/labels/labels_helper.h"
 
 namespace Ui {
@@ -39,8 +40,8 @@ void DialogUpgradeProductionPoint::BuildView(const std::string& productionPointI
     _viewBuilder->AddInnerView(this, _widgetCycleDurationStat);
     _viewBuilder->AddInnerView(this, _widgetProductionCountStat);
     _viewBuilder->AddInnerView(this, _widgetStorageCapacityStat);
-    _viewBuilder->AddInnerView(this, _widgetButtonClose, ButtonConfig::CreateNoSpriteChange());
-    SetDialogCloseButton(*_widgetButtonClose);
+    _viewBuilder->AddInnerView(this, _widgetStorageProgress);
+    AddCloseButton(_widgetButtonClose);
 
     _subscribeAggregator->ListenClick(*_buttonShowPrev, [this, onArrowClicked] {
         onArrowClicked(_productionPointsLogicManager->GetPreviousProductionPointId(_productionPointId));
@@ -55,8 +56,8 @@ void DialogUpgradeProductionPoint::SetData(std::string productionPointId) {
     auto& point = _productionPointsLogicManager->GetProductionPointLogic(productionPointId);
     _productionPointId = std::move(productionPointId);
 
-    StationParts::ShowIngredientIcon(*_imageResourceIcon, point.GetStoredResourceId());
-    StationParts::ShowIngredientIcon(*_imageStorageResource, point.GetStoredResourceId());
+    _imageResourceIcon->SetSprite(IngredientIcon(point.GetStoredResourceId()));
+    _imageStorageResource->SetSprite(IngredientIcon(point.GetStoredResourceId()));
     _labelProductionPointName->SetText(
         Localization->GetLabel(LabelsHelper::GetProductionPointNameKey(_productionPointId)));
     _widgetCycleDurationStat->SetData(_productionPointId, ProductionPointStat::ProductionCycleDuration);
@@ -76,7 +77,7 @@ void DialogUpgradeProductionPoint::RefreshView() {
     const auto& point = _productionPointsLogicManager->GetProductionPointLogic(_productionPointId);
     const double stored = point.GetStoredResourceCount();
     const double capacity = point.GetStorageCapacity();
-    _widgetStorageProgress->SetData(static_cast<float>(stored / capacity), StationParts::FillText(stored, capacity));
+    _widgetStorageProgress->SetData(FillShare(stored, capacity), FillText(stored, capacity));
 }
 
 void DialogUpgradeProductionPoint::ShowManager() {

@@ -2,8 +2,8 @@
 
 #include "generated/labels_map.h"
 #include "logic/production/production_points_logic_manager.h"
-#include "ui/dialogs/stations/station_parts.h"
 #include "ui/dialogs/stations/value_preview.h"
+#include "ui/dialogs/upgrade_buttons.h"
 #include "ui/framework/view_support.h"
 #include "ui/kit/widget_progress_bar.h"
 #include "ui/kit/widget_upgrade_button.h"
@@ -17,9 +17,8 @@ NERILO_REGISTER_COMPONENT(WidgetProductionPointStat)
 
 void WidgetProductionPointStat::BuildView() {
     const auto upgrade = [this] { HandleUpgradeClicked(); };
-    _viewBuilder->AddInnerView(this, _widgetUpgradeButton, upgrade, UpgradeButtonPurchaseMode::Multiple, nullptr,
-                               StationParts::SoftCurrencyId(),
-                               Localization->GetLabel(LabelsMap::UpgradeButton_Upgrade));
+    AddUpgradeButton(*_viewBuilder, *this, _widgetUpgradeButton, upgrade);
+    _viewBuilder->AddInnerView(this, _widgetProgressBar);
     _showsMax = false;
 }
 

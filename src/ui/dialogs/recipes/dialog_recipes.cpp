@@ -27,8 +27,7 @@ NERILO_REGISTER_COMPONENT(DialogRecipes)
 
 void DialogRecipes::BuildView() {
     Core::DependencyScope::Game().Inject(_mainGamePartContext, _recipesLogic);
-    _viewBuilder->AddInnerView(this, _widgetButtonClose, ButtonConfig::CreateNoSpriteChange());
-    SetDialogCloseButton(*_widgetButtonClose);
+    AddCloseButton(_widgetButtonClose);
     _subscribeAggregator->ListenGameEvent(_recipesLogic->OnRecipeUnlocked, this, &DialogRecipes::ReorderRecipes);
     _processAggregator->RegisterCoroutine(SpawnRecipes());
     ScrollToTop(*_scrollRectRecipes, *this);

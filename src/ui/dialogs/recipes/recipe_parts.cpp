@@ -5,7 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "services/formatting/scientific_notation.h"
-#include "ui/on_scene/ingredient_icon.h"
+#include "ui/kit/preloaded_sprite.h"
+#include "ui/labels/fill_text.h"
 
 namespace Ui {
 
@@ -25,9 +26,9 @@ void WidgetRecipeIngredientProgress::BuildView(const std::string& resourceId) {
 }
 
 void WidgetRecipeIngredientProgress::SetData(double current, double target, bool completed) {
-    _imageFillProgress->SetFillAmount(target > 0 ? static_cast<float>(current / target) : 1);
+    _imageFillProgress->SetFillAmount(FillShare(current, target));
     _imageFillProgress->SetColor(_fillColors.at(completed ? 1 : 0));
-    _labelValue->SetText(ShowPossession(current) + "/" + ShowPossession(target));
+    _labelValue->SetText(FillText(current, target));
 }
 
 void WidgetRecipeLockReason::BuildView(const std::string& text) {

@@ -1,14 +1,15 @@
 #include "ui/dialogs/recipes/widget_recipe.h"
 
+#include "definitions/constants_defs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout/layout_group.h"
 #include "generated/labels_map.h"
 #include "logic/recipes/recipes_logic_manager.h"
-#include "services/context/main_game_part_context.h"
 #include "services/formatting/scientific_notation.h"
 #include "ui/dialogs/ads/widget_ads_buttons_view.h"
 #include "ui/dialogs/recipes/recipe_parts.h"
+#include "ui/dialogs/upgrade_buttons.h"
 #include "ui/framework/view_support.h"
 #include "ui/kit/preloaded_sprite.h"
 #include "ui/kit/widget_upgrade_button.h"
@@ -30,7 +31,7 @@ void WidgetRecipe::BuildView(const std::string& recipeId) {
     auto& recipes = Core::DependencyScope::Game().Resolve<RecipesLogicManager>();
     _recipeLogic = &recipes.GetRecipeLogic(recipeId);
 
-    _imageIcon->SetSprite(PreloadedSprite(_recipeLogic->Def().Icon));
+    _imageIcon->SetSprite(DishIcon(recipeId));
     _labelRecipeName->SetText(Localization->GetLabel(LabelsHelper::GetRecipeNameKey(recipeId)));
     _labelPrice->SetText(
         Localization->GetLabelFormat(Generated::LabelsMap::Recipe_Price,
@@ -58,16 +59,12 @@ void WidgetRecipe::CustomUninit() {
 }
 
 void WidgetRecipe::BuildButtons() {
-    const auto& context = Core::DependencyScope::Game().Resolve<AppSystems::MainGamePartContext>();
-    _viewBuilder->AddInnerView(
-        this, _widgetButtonUnlock, [this] { _recipeLogic->TryUnlockRecipe(); }, UpgradeButtonPurchaseMode::Single,
-        nullptr, context.MainDefs().GamePartCommon.CurrencyIdSoft,
-        Localization->GetLabel(Generated::LabelsMap::UpgradeButton_Unlock));
+    AddUnlockButton(*_viewBuilder, *this, _widgetButtonUnlock, [this] { _recipeLogic->TryUnlockRecipe(); });
     _widgetButtonUnlock->SetPrice(_recipeLogic->GetUnlockPrice(), true, true);
 
     const std::string unlockNow = Localization->GetLabel(Generated::LabelsMap::Recipe_UnlockNow);
     _viewBuilder->AddInnerView(
-        this, _widgetAdsButtonsUnlockNow, "Rv_Unlock_Recipe", unlockNow, unlockNow,
+        this, _widgetAdsButtonsUnlockNow, Definitions::PlacementConstants::RvUnlockRecipe, unlockNow, unlockNow,
         [this] { _recipeLogic->TryUnlockRecipeForAds(); }, nullptr, true);
 }
 

@@ -5,10 +5,12 @@
 #include "logic/production/production_points_logic_manager.h"
 #include "logic/restaurant/restaurant_logic_manager.h"
 #include "services/formatting/scientific_notation.h"
-#include "ui/dialogs/stations/station_parts.h"
 #include "ui/dialogs/stations/value_preview.h"
+#include "ui/dialogs/upgrade_buttons.h"
 #include "ui/framework/view_support.h"
+#include "ui/kit/preloaded_sprite.h"
 #include "ui/kit/widget_upgrade_button.h"
+#include "ui/labels/fill_text.h"
 #include "ui/labels/labels_helper.h"
 
 namespace Ui {
@@ -25,9 +27,7 @@ void WidgetFridge::BuildView(std::string ingredientResourceId) {
     _ingredientResourceId = std::move(ingredientResourceId);
 
     const auto upgrade = [this] { _fridgesLogic->TryUpgradeFridgeSlotCapacity(_ingredientResourceId); };
-    _viewBuilder->AddInnerView(this, _widgetUpgradeButtonLevel, upgrade, UpgradeButtonPurchaseMode::Multiple, nullptr,
-                               StationParts::SoftCurrencyId(),
-                               Localization->GetLabel(LabelsMap::UpgradeButton_Upgrade));
+    AddUpgradeButton(*_viewBuilder, *this, _widgetUpgradeButtonLevel, upgrade);
     _subscribeAggregator->ListenGameEvent(_fridgesLogic->OnFridgeSlotsValueChanged, this, &WidgetFridge::UpdateFill);
     _subscribeAggregator->ListenGameEvent(_fridgesLogic->OnFridgeSlotLevelUp, this, &WidgetFridge::RefreshView);
     _subscribeAggregator->ListenGameEvent(points.OnProductionPointUnlocked, this, &WidgetFridge::RefreshView);
@@ -40,7 +40,7 @@ void WidgetFridge::ShowIngredient(const std::string& productionPointId) {
     for (const auto& label : _labelsIngredientName) {
         label->SetText(Localization->GetLabel(LabelsHelper::GetIngredientResourceNameKey(_ingredientResourceId)));
     }
-    StationParts::ShowIngredientIcon(*_imageIconResource, _ingredientResourceId);
+    _imageIconResource->SetSprite(IngredientIcon(_ingredientResourceId));
     const std::string pointName = Localization->GetLabel(LabelsHelper::GetProductionPointNameKey(productionPointId));
     _labelLockReason->SetText(Localization->GetLabelFormat(LabelsMap::Fridge_LockReason, pointName));
 }
@@ -59,15 +59,15 @@ void WidgetFridge::RefreshView() {
     _labelLevel->SetText(Localization->GetLabelFormat(LabelsMap::LvlPostFormat, level));
     _capacity->Show(capacityAt(level), isMaxLevel ? std::nullopt : std::optional(capacityAt(level + 1)));
     const double price = _fridgesLogic->GetFridgeSlotCapacityUpgradePrice(id);
-    StationParts::ShowUpgradePrice(*_widgetUpgradeButtonLevel, isMaxLevel ? std::nullopt : std::optional(price));
+    ShowUpgradePrice(*_widgetUpgradeButtonLevel, isMaxLevel ? std::nullopt : std::optional(price));
     UpdateFill();
 }
 
 void WidgetFridge::UpdateFill() {
     const double stored = _fridgesLogic->GetFridgeSlotStoredValue(_ingredientResourceId);
     const double capacity = _fridgesLogic->GetFridgeSlotCapacity(_ingredientResourceId);
-    _imageFridgeLoadFill->SetFillAmount(static_cast<float>(stored / capacity));
-    _labelFill->SetText(StationParts::FillText(stored, capacity));
+    _imageFridgeLoadFill->SetFillAmount(FillShare(stored, capacity));
+    _labelFill->SetText(FillText(stored, capacity));
 }
 
 } // namespace Ui

@@ -4,6 +4,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/system/desktop.h"
 #include "engine/ui/label.h"
+#include "generated/labels_map.h"
 #include "services/restart/game_restarter.h"
 #include "services/settings/build_info.h"
 #include "ui/dialogs/settings/widget_slider_with_label.h"
@@ -19,8 +20,7 @@ using Core::DependencyScope;
 NERILO_REGISTER_COMPONENT(DialogSettings)
 
 void DialogSettings::BuildView() {
-    _viewBuilder->AddInnerView(this, _widgetCloseButton,
-                               ButtonConfig::CreateNoSpriteChange().SetActiveClick([this] { HandleCloseClicked(); }));
+    AddCloseButton(_widgetCloseButton);
     CreateAudioSettings();
     CreateExtraButtons();
     CreateLanguageList();
@@ -68,6 +68,14 @@ void DialogSettings::CreateLanguageList() {
 void DialogSettings::HandleLanguageChanged(const std::string& language) {
     Localization->SetLanguage(language);
     AppSystems::GameRestarter::Restart(AppSystems::GameRestartReason::ChangeLanguage);
+}
+
+void DialogSettings::OpenPrivacyPolicy() const {
+    OpenLink(Generated::LabelsMap::Link_PrivacyPolicy);
+}
+
+void DialogSettings::OpenTermsOfUse() const {
+    OpenLink(Generated::LabelsMap::Link_TermsOfUse);
 }
 
 void DialogSettings::OpenLink(std::string_view addressKey) const {

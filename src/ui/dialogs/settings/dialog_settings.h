@@ -22,8 +22,8 @@ private:
     void CreateExtraButtons();
     void CreateLanguageList();
     void HandleLanguageChanged(const std::string& language);
-    void OpenPrivacyPolicy() const { OpenLink("Link_PrivacyPolicy"); }
-    void OpenTermsOfUse() const { OpenLink("Link_TermsOfUse"); }
+    void OpenPrivacyPolicy() const;
+    void OpenTermsOfUse() const;
     void OpenLink(std::string_view addressKey) const;
 
     Engine::Handle<WidgetButtonStandard> _widgetButtonPrivacy;

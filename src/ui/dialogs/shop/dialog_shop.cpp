@@ -16,8 +16,7 @@ namespace Ui {
 NERILO_REGISTER_COMPONENT(DialogShop)
 
 void DialogShop::BuildView() {
-    _viewBuilder->AddInnerView(this, _widgetButtonClose, ButtonConfig::CreateNoSpriteChange());
-    SetDialogCloseButton(*_widgetButtonClose);
+    AddCloseButton(_widgetButtonClose);
 
     const Core::Overloaded createBlock{
         [this](const Definitions::GridShopBlockDef& block) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/scroll_view.h"
 #include "ui/framework/view_support.h"
+#include "ui/kit/widget_button.h"
 #include "ui/kit/widget_tab_button.h"
 
 namespace Ui {
@@ -11,8 +12,7 @@ void DialogTabbedSheet::BuildTabs(std::vector<Tab> tabs, int initialState) {
     for (int index = 0; index < std::ssize(_tabs); ++index) {
         _viewBuilder->AddInnerView(this, _tabs[index].Button, [this, index] { SwitchDialogState(index); });
     }
-    _viewBuilder->AddInnerView(this, _widgetButtonClose, ButtonConfig::CreateNoSpriteChange());
-    SetDialogCloseButton(*_widgetButtonClose);
+    AddCloseButton(_widgetButtonClose);
     SwitchDialogState(initialState);
     _processAggregator->RegisterCoroutine(UpdateTabAlerts());
 }

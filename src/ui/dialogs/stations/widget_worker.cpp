@@ -3,7 +3,7 @@
 #include "generated/labels_map.h"
 #include "services/analytics/analytics_event_manager.h"
 #include "tutorial/hard_tutorial_aggregator.h"
-#include "ui/dialogs/stations/station_parts.h"
+#include "ui/dialogs/upgrade_buttons.h"
 #include "ui/framework/view_support.h"
 
 namespace Ui {
@@ -18,11 +18,8 @@ void WidgetWorker::BuildRow(int index, const char* nameKey, const char* kind) {
         }
     };
     const auto upgrade = [this] { TryUpgradeLevel(); };
-    _viewBuilder->AddInnerView(this, _widgetUpgradeButtonUnlock, unlock, UpgradeButtonPurchaseMode::Single, nullptr,
-                               StationParts::SoftCurrencyId(), Localization->GetLabel(LabelsMap::UpgradeButton_Unlock));
-    _viewBuilder->AddInnerView(this, _widgetUpgradeButtonUpgrade, upgrade, UpgradeButtonPurchaseMode::Multiple, nullptr,
-                               StationParts::SoftCurrencyId(),
-                               Localization->GetLabel(LabelsMap::UpgradeButton_Upgrade));
+    AddUnlockButton(*_viewBuilder, *this, _widgetUpgradeButtonUnlock, unlock);
+    AddUpgradeButton(*_viewBuilder, *this, _widgetUpgradeButtonUpgrade, upgrade);
 
     const std::string name = fmt::format("{} {}", Localization->GetLabel(nameKey), number);
     _labelName->SetText(name);
@@ -59,7 +56,7 @@ void WidgetWorker::ShowLocked(const WorkerStatus& status) {
 void WidgetWorker::ShowUnlocked(const WorkerStatus& status) {
     _labelLevel->SetText(Localization->GetLabelFormat(LabelsMap::LvlPostFormat, status.Level));
     ShowValues(status.Level, !status.UpgradePrice);
-    StationParts::ShowUpgradePrice(*_widgetUpgradeButtonUpgrade, status.UpgradePrice);
+    ShowUpgradePrice(*_widgetUpgradeButtonUpgrade, status.UpgradePrice);
 }
 
 } // namespace Ui

@@ -1,5 +1,6 @@
 #include "ui/dialogs/takeaway/dialog_takeaway_orders.h"
 
+#include "definitions/constants_defs.h"
 #include "generated/labels_map.h"
 #include "logic/global_levels/global_level_logic_manager.h"
 #include "logic/takeaway/takeaway_orders_logic_manager.h"
@@ -22,8 +23,7 @@ void DialogTakeawayOrders::BuildView() {
     for (const auto& card : _widgetOrders) {
         _viewBuilder->AddInnerView(this, card);
     }
-    _viewBuilder->AddInnerView(this, _widgetButtonClose, ButtonConfig::CreateNoSpriteChange());
-    SetDialogCloseButton(*_widgetButtonClose);
+    AddCloseButton(_widgetButtonClose);
     _viewBuilder->AddInnerView(this, _widgetTakeawayOrderProgress);
     _viewBuilder->AddInnerView(this, _widgetTimer);
     BuildSkipButtons();
@@ -36,7 +36,7 @@ void DialogTakeawayOrders::BuildView() {
 void DialogTakeawayOrders::BuildSkipButtons() {
     const auto& scope = Core::DependencyScope::Game();
     const ButtonPriceInfo price{
-        scope.Resolve<AppSystems::MainGamePartContext>().MainDefs().GamePartCommon.CurrencyIdHard,
+        scope.Resolve<AppSystems::MainGamePartContext>().CurrencyIdHard(),
         scope.Resolve<GlobalLevelLogicManager>().CurrentLevelDef().TakeawayOrders.CooldownSkipHardCost};
     const std::string text = Localization->GetLabel(Generated::LabelsMap::Common_SkipCooldown);
     const auto skipForGems = [this] { _takeawayOrdersLogic->TrySkipTimer(false); };
@@ -45,8 +45,9 @@ void DialogTakeawayOrders::BuildSkipButtons() {
     _viewBuilder->AddInnerView(
         this, _widgetButtonSkipCooldownHard,
         ButtonConfig::CreateGreen().SetText(text).SetPrice(price, true, false).SetActiveClick(skipForGems));
-    _viewBuilder->AddInnerView(this, _widgetAdsButtonsSkipCooldown, "Rv_TakeawayOrders_SkipTimer", text, text,
-                               skipForAd, nullptr, true);
+    _viewBuilder->AddInnerView(this, _widgetAdsButtonsSkipCooldown,
+                               Definitions::PlacementConstants::RvTakeawayOrdersSkipTimer, text, text, skipForAd,
+                               nullptr, true);
 }
 
 void DialogTakeawayOrders::RefreshView() {

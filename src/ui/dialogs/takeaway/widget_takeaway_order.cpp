@@ -1,5 +1,6 @@
 #include "ui/dialogs/takeaway/widget_takeaway_order.h"
 
+#include "definitions/constants_defs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "generated/labels_map.h"
@@ -23,7 +24,8 @@ void WidgetTakeawayOrder::BuildView() {
     const std::string text = Localization->GetLabel(Generated::LabelsMap::TakeawayOrders_Accept);
     _viewBuilder->AddInnerView(this, _widgetButtonAccept,
                                ButtonConfig::CreateGreen().SetText(text).SetActiveClick(accept));
-    _viewBuilder->AddInnerView(this, _widgetAdsButtonsViewAccept, "Rv_TakeawayOrder_AcceptVipOrder", text, text, accept,
+    _viewBuilder->AddInnerView(this, _widgetAdsButtonsViewAccept,
+                               Definitions::PlacementConstants::RvTakeawayOrderAcceptVipOrder, text, text, accept,
                                nullptr, true);
 }
 

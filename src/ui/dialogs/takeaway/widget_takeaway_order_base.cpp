@@ -8,18 +8,11 @@
 #include "ui/kit/preloaded_sprite.h"
 
 namespace Ui {
-namespace {
-
-const Definitions::MainGamePartDef& MainDefs() {
-    return Core::DependencyScope::Game().Resolve<AppSystems::MainGamePartContext>().MainDefs();
-}
-
-} // namespace
 
 NERILO_REGISTER_COMPONENT(WidgetTakeawayOrderDish)
 
 void WidgetTakeawayOrderDish::BuildView(const std::string& recipeId, int targetCount) {
-    _imageDishIcon->SetSprite(PreloadedSprite(MainDefs().Recipes.Recipes.at(recipeId).Icon));
+    _imageDishIcon->SetSprite(DishIcon(recipeId));
     _labelDishesCount->SetText(std::to_string(targetCount));
 }
 
@@ -32,7 +25,8 @@ void WidgetTakeawayOrderBase::ShowOrder(const Game::FeaturesData::GeneratedOrder
     for (const auto& widget : std::exchange(_tempWidgets, {})) {
         RemoveInnerView(widget);
     }
-    const Definitions::TakeawayOrdersDef& def = MainDefs().TakeawayOrders;
+    const auto& def =
+        Core::DependencyScope::Game().Resolve<AppSystems::MainGamePartContext>().MainDefs().TakeawayOrders;
     const bool vip = order.RewardType == Definitions::TakeawayOrderRewardType::Vip;
     _imageCustomer->SetSprite(
         PreloadedSprite(vip ? def.VipVisitorIcon : def.VisitorIcons.at(static_cast<size_t>(order.VisitorIconId))));

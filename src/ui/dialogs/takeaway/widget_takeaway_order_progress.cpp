@@ -1,5 +1,6 @@
 #include "ui/dialogs/takeaway/widget_takeaway_order_progress.h"
 
+#include "definitions/constants_defs.h"
 #include "engine/ui/image.h"
 #include "generated/labels_map.h"
 #include "logic/rewards/rewards_helper.h"
@@ -29,7 +30,8 @@ void WidgetTakeawayOrderProgress::BuildView() {
         this, _widgetButtonCancel,
         ButtonConfig::CreateRed().SetLocalization(Generated::LabelsMap::TakeawayOrders_Cancel).SetActiveClick(cancel));
     _viewBuilder->AddInnerView(this, _widgetProgressBar);
-    _viewBuilder->AddInnerView(this, _widgetAdsButtonsClaimDouble, "Rv_TakeawayOrders_DoubleReward",
+    _viewBuilder->AddInnerView(this, _widgetAdsButtonsClaimDouble,
+                               Definitions::PlacementConstants::RvTakeawayOrderDoubleReward,
                                Localization->GetLabel(Generated::LabelsMap::Common_RewardX2),
                                Localization->GetLabel(Generated::LabelsMap::Common_Get), claimDouble, nullptr, true);
 

@@ -5,8 +5,8 @@
 #include "logic/income/income_logic_manager.h"
 #include "logic/warehouse/warehouse_logic_manager.h"
 #include "services/formatting/scientific_notation.h"
-#include "ui/dialogs/stations/station_parts.h"
 #include "ui/framework/view_support.h"
+#include "ui/kit/preloaded_sprite.h"
 #include "ui/labels/labels_helper.h"
 
 namespace Ui {
@@ -24,7 +24,7 @@ void WidgetWarehouseSlot::BuildView(std::string ingredientResourceId) {
 
     const std::string nameKey = LabelsHelper::GetIngredientResourceNameKey(_ingredientResourceId);
     _labelIngredientName->SetText(Localization->GetLabel(nameKey));
-    StationParts::ShowIngredientIcon(*_imageIcon, _ingredientResourceId);
+    _imageIcon->SetSprite(IngredientIcon(_ingredientResourceId));
     RefreshView();
 }
 

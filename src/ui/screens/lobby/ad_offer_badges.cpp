@@ -1,5 +1,6 @@
 #include "ui/screens/lobby/ad_offer_badges.h"
 
+#include "definitions/constants_defs.h"
 #include "engine/ui/image.h"
 #include "logic/ad_offers/ad_offers_logic_manager.h"
 #include "services/analytics/analytics_event_manager.h"
@@ -29,7 +30,8 @@ void WidgetAdOfferSoft::OnFrame() {
 
 void WidgetAdOfferSoft::HandleClaimButtonClick() {
     _viewBuilder->ShowAdOfferSoft();
-    DependencyScope::Game().Resolve<AppSystems::AnalyticsEventManager>().TrackRewardedAdClick("AdPlacement_Soft");
+    DependencyScope::Game().Resolve<AppSystems::AnalyticsEventManager>().TrackRewardedAdClick(
+        Definitions::PlacementConstants::AdPlacementSoft);
 }
 
 void WidgetAdOffersContainerLobby::BuildView() {

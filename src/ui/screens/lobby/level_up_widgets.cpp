@@ -3,23 +3,23 @@
 #include "definitions/global_levels_defs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "generated/labels_map.h"
 #include "logic/currencies/currencies_logic_manager.h"
 #include "logic/global_levels/global_level_logic_manager.h"
 #include "logic/reputation/reputation_level_logic_manager.h"
 #include "logic/rewards/rewards_helper.h"
 #include "services/context/game_part_context.h"
-#include "services/formatting/scientific_notation.h"
 #include "ui/dialogs/global_levels/dialog_global_level_map.h"
 #include "ui/framework/view_support.h"
 #include "ui/kit/preloaded_sprite.h"
 #include "ui/kit/widget_button.h"
 #include "ui/kit/widget_progress_bar.h"
+#include "ui/labels/fill_text.h"
 #include "view/loot_boxes/loot_boxes_view_controller.h"
 
 namespace Ui {
 
 using namespace Game::FeaturesLogic;
-using AppSystems::ScientificNotation::ShowPossession;
 using Core::DependencyScope;
 
 NERILO_REGISTER_COMPONENT(WidgetUpgradeReputationLevel)
@@ -28,7 +28,7 @@ NERILO_REGISTER_COMPONENT(WidgetUpgradeGlobalLevel)
 std::string VisitorsPerMinuteText(const AppSystems::LocalizationManager& localization, int reputationLevel) {
     const auto& visitors =
         DependencyScope::Game().Resolve<GlobalLevelLogicManager>().CurrentLevelDef().Restaurant.Visitors;
-    return localization.GetLabelFormat("PerMinuteFormat",
+    return localization.GetLabelFormat(Generated::LabelsMap::PerMinuteFormat,
                                        visitors.VisitorsPerMinuteByReputationLevel.at(reputationLevel));
 }
 
@@ -42,7 +42,7 @@ void WidgetUpgradeReputationLevel::BuildView() {
     _subscribeAggregator->ListenGameEvent(_reputation->OnReputationLevelChanged, [this] { RefreshView(); });
     _viewBuilder->AddInnerView(
         this, _widgetButtonUpgradeLevel,
-        ButtonConfig::CreateGreen().SetLocalization("ReputationLevel_Claim").SetActiveClick([this] {
+        ButtonConfig::CreateGreen().SetLocalization(Generated::LabelsMap::ReputationLevel_Claim).SetActiveClick([this] {
             HandleUpgradeReputationLevelClicked();
         }));
     RefreshView();
@@ -61,7 +61,7 @@ void WidgetUpgradeReputationLevel::RefreshView() {
 
 void WidgetUpgradeReputationLevel::HandleUpgradeReputationLevelClicked() {
     _reputation->UpgradeReputationLevel();
-    DependencyScope::Game().Resolve<Game::FeaturesView::LootBoxesViewController>().OpenDelayed({});
+    DependencyScope::Game().Resolve<Game::FeaturesView::LootBoxesViewController>().OpenDelayed();
 }
 
 void WidgetUpgradeGlobalLevel::BuildView() {
@@ -77,11 +77,10 @@ void WidgetUpgradeGlobalLevel::BuildView() {
 void WidgetUpgradeGlobalLevel::RefreshView() {
     const double price = _globalLevels->GetGlobalLevelUpgradePrice();
     if (price < 0) {
-        throw std::invalid_argument("The price of the next global level is negative");
+        throw Engine::ArgumentException("The price of the next global level is negative");
     }
     const double saved = std::clamp(_currencies->GetValue(_gamePartContext->CurrencyIdSoft()), 0.0, price);
-    _widgetProgressGlobalLevel->SetData(saved < price ? static_cast<float>(saved / price) : 1.0f,
-                                        ShowPossession(saved) + "/" + ShowPossession(price));
+    _widgetProgressGlobalLevel->SetData(FillShare(saved, price), FillText(saved, price));
 }
 
 } // namespace Ui

@@ -113,7 +113,7 @@ Engine::Routine ScreenLobby::TryStartTutorialProcess() {
     }
     while (true) {
         while (tutorial.InProgress()) {
-            co_yield nullptr;
+            co_yield Engine::NextFrame;
         }
         if (!_viewBuilder->GetTopView(UiLayers::DialogOverScreen2)) {
             tutorial.TryStartTutorial(MainTutorial);

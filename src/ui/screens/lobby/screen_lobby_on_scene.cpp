@@ -28,7 +28,7 @@ const TransportViewController::Views& ViewsOf(const TransportViewController& vie
     case TransportType::Ship:
         return views.ShipViews();
     }
-    throw std::out_of_range("transportType");
+    throw Engine::ArgumentException("transportType {} is out of range", static_cast<int>(transportType));
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "ui/screens/lobby/widget_quest.h"
 
-#include "core/resources/resource_manager.h"
-#include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "logic/reputation/reputation_level_logic_manager.h"
@@ -26,7 +24,7 @@ constexpr float ClaimEffectSeconds = 2;
 NERILO_REGISTER_COMPONENT(WidgetQuest)
 
 void WidgetQuest::BuildView() {
-    Core::DependencyScope::Game().Inject(_reputation, _gameStateController, _resources);
+    Core::DependencyScope::Game().Inject(_reputation, _gameStateController);
 }
 
 void WidgetQuest::CustomUninit() {
@@ -77,14 +75,13 @@ void WidgetQuest::RefreshView() {
 
 void WidgetQuest::HandleClick() {
     if (_questLogicProcessor->IsCompleted() && _reputation->Quests().TryCollectQuest(_questLogicProcessor->Id())) {
-        Core::DependencyScope::Game().Resolve<Game::FeaturesView::LootBoxesViewController>().OpenDelayed({});
+        Core::DependencyScope::Game().Resolve<Game::FeaturesView::LootBoxesViewController>().OpenDelayed();
         PlayClaimEffect();
     }
 }
 
 void WidgetQuest::PlayClaimEffect() const {
-    Engine::Object& effect = Engine::Instantiate(
-        *_resources->LoadResourcePreloaded<Engine::Template>("UI_Quest_Claimed"), GetObject().Parent());
+    Engine::Object& effect = CreateEffect("UI_Quest_Claimed", *GetObject().Parent());
     effect.GetTransform().SetPosition(GetTransform().Position());
     Engine::Destroy(effect, ClaimEffectSeconds);
 }

@@ -6,10 +6,6 @@ namespace AppSystems {
 class IGameStateController;
 }
 
-namespace Core {
-class ResourceManager;
-}
-
 namespace Engine {
 class Image;
 class Label;
@@ -39,7 +35,6 @@ private:
 
     Game::FeaturesLogic::ReputationLevelLogicManager* _reputation = nullptr;
     AppSystems::IGameStateController* _gameStateController = nullptr;
-    Core::ResourceManager* _resources = nullptr;
 
     Engine::Handle<Engine::Object> _goInProgress;
     Engine::Handle<Engine::Object> _goCompleted;

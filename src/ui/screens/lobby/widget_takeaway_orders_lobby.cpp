@@ -23,7 +23,7 @@ Engine::Routine WidgetTakeawayOrdersLobby::FollowOrder() {
         if (inProgress) {
             _imageProgressFill->SetFillAmount(orders.GetCurrentOrderProgress01());
         }
-        co_yield nullptr;
+        co_yield Engine::NextFrame;
     }
 }
 
