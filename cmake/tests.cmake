@@ -45,6 +45,10 @@ foreach(scenario IN LISTS scenarios)
         set_tests_properties(scenario.${name} PROPERTIES LABELS long)
     endif()
 endforeach()
+foreach(seed 2 3 4)
+    add_test(NAME scenario.tutorial_monkey.${seed}
+             COMMAND playtest --seed ${seed} ${PROJECT_SOURCE_DIR}/tests/scenarios/tutorial_monkey.play)
+endforeach()
 
 nerilo_find_sources(benchmarks bench)
 if(benchmarks)

@@ -7,7 +7,8 @@ anywhere.
 
 from .kit.records import SALMON, kind, point_id
 
-BOTTOM, MIDDLE, TOP = range(3)
+# The speech stays here, where it covers the menu and nothing that the hand points at.
+BOTTOM = 0
 SHEET_SLIDE = 0.5
 CAMERA_MOVE = 1.2
 
@@ -18,9 +19,9 @@ def step(name, report=False, **members):
     return kind(f"HardTutorials.Steps.{name}StepDef", **members)
 
 
-def say(number, position=BOTTOM, wait_for_tap=False):
+def say(number, wait_for_tap=False):
     return step("ShowTutorialSpeech", SpeechLabelKey=f"TutorialSpeech_Welcome_{number}",
-                TutorialSpeechPosition=position, NeedToWaitForClick=wait_for_tap, report=wait_for_tap)
+                TutorialSpeechPosition=BOTTOM, NeedToWaitForClick=wait_for_tap, report=wait_for_tap)
 
 
 def wait(seconds):
@@ -33,18 +34,18 @@ def look_at(target, zoom):
 
 
 def follow(target, zoom, seconds):
-    move = dict(TargetId=f"Transform_{target}", ZoomValue=zoom, ZoomTime=CAMERA_MOVE, FollowTime=seconds,
-                PreventInterruption=True)
+    move = dict(TargetId=f"Transform_{target}", ZoomValue=zoom, ZoomTime=CAMERA_MOVE, FollowTime=seconds)
     return step("CameraZoomAndFollowTutorial", ZoomAndFollow=move, WaitForCompletion=True)
 
 
-def tap_building(building):
-    return step("WorldSpaceInteractiveClickTutorial", InteractiveId=f"Interactive_{building}", report=True)
-
-
-def press(button):
-    return step("ClickButtonTutorial", ButtonId=f"WidgetButton_{button}", ShowFade=True, FadeOutImmediate=True,
+def tap_building(building, hand=0):
+    return step("WorldSpaceInteractiveClickTutorial", InteractiveId=f"Interactive_{building}", PointerRotationZ=hand,
                 report=True)
+
+
+def press(button, hand=0):
+    return step("ClickButtonTutorial", ButtonId=f"WidgetButton_{button}", ShowFade=True, FadeOutImmediate=True,
+                PointerRotationZ=hand, report=True)
 
 
 def close_sheets():
@@ -59,7 +60,7 @@ def checkpoint(name):
 _WELCOME = [
     look_at("Restaurant", zoom=10), say(1, wait_for_tap=True),
     say(2), close_sheets(), tap_building("Restaurant"),
-    say(2, TOP), wait(SHEET_SLIDE), press("UnlockFirstCook"),
+    wait(SHEET_SLIDE), press("UnlockFirstCook", hand=-25),
     *checkpoint("Cook"),
 
     close_sheets(), look_at("FirstCook", zoom=8), say(3, wait_for_tap=True),
@@ -67,15 +68,15 @@ _WELCOME = [
     *checkpoint("Island"),
 
     look_at("FirstIsland", zoom=8), say(5), wait(2.5),
-    look_at("Warehouse", zoom=10), wait(CAMERA_MOVE), close_sheets(), tap_building("Warehouse"),
-    say(6, TOP), wait(SHEET_SLIDE), press("Tab_Ships"), wait(0.2), press("UnlockFirstShip"),
+    look_at("Warehouse", zoom=10), wait(CAMERA_MOVE), close_sheets(), tap_building("Warehouse", hand=60),
+    say(6), wait(SHEET_SLIDE), press("Tab_Ships"), wait(0.2), press("UnlockFirstShip", hand=-25),
     *checkpoint("Ship"),
 
     say(7), close_sheets(),
     step("AddIngredientResourcesToProductionPointTutorial", ProductionPointId=point_id(SALMON), Value=5),
-    # The two times are the ship's round trip, and from its landing until the first guest has paid.
+    # The times last the ship's round trip, and then from its landing until the first guest has paid.
     follow("FirstShip", zoom=9, seconds=10.5),
-    say(8), follow("FirstCook", zoom=8, seconds=13),
+    say(8), follow("FirstCook", zoom=8, seconds=7), look_at("Restaurant", zoom=10), wait(6),
     say(9, wait_for_tap=True),
     step("SendTutorialFinishAnalyticsTutorial"), step("SavePointTutorial", PointId="Finish"),
 ]

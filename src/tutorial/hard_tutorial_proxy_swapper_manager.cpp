@@ -27,4 +27,10 @@ void HardTutorialProxySwapperManager::SwapBackAll() {
     }
 }
 
+void HardTutorialProxySwapperManager::UpdatePositions() const {
+    for (const auto& [key, swapper] : _swappers) {
+        swapper.UpdateTargetRectPos();
+    }
+}
+
 } // namespace Game::HardTutorials

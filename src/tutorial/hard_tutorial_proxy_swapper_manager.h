@@ -17,6 +17,8 @@ public:
     void SwapBack(const std::string& key);
     /// Newest first.
     void SwapBackAll();
+    /// Moves each element to where its placeholder is now.
+    void UpdatePositions() const;
     bool IsSwapped(std::string_view key) const { return _swappers.contains(key); }
 
 protected:

@@ -61,7 +61,9 @@ void HardTutorialRectTransformProxySwapper::SwapBack() {
 }
 
 void HardTutorialRectTransformProxySwapper::UpdateTargetRectPos() const {
-    _targetRect->SetPosition(_proxyRect->Position());
+    if (_targetRect && _proxyRect) {
+        _targetRect->SetPosition(_proxyRect->Position());
+    }
 }
 
 } // namespace Game::HardTutorials

@@ -6,7 +6,9 @@
 #include "engine/system/preferences.h"
 #include "platform/social/local_social_services.h"
 #include "services/context/launch_settings.h"
+#include "ui/dialogs/restaurant/dialog_restaurant.h"
 #include "ui/framework/view_builder_manager.h"
+#include "ui/screens/lobby/screen_lobby.h"
 #include "ui/screens/system/dialog_system_error.h"
 #include "ui/screens/system/dialog_throbber.h"
 #include "ui/screens/system/screen_dev_login_panel.h"
@@ -78,6 +80,10 @@ TEST_F(SystemScreensTest, TheDevelopersScreenWipesTheProfileAndHandsOnItsChoice)
     AwaitGame();
     EXPECT_EQ(FindOfType<Ui::ScreenDevLoginPanel>(), nullptr);
     EXPECT_TRUE(Core::DependencyScope::Game().Resolve<LaunchSettings>().SkipTutorial);
+
+    _engine.Wait(2);
+    Click<Ui::ScreenLobby>("WidgetButtonRestaurant");
+    AwaitShown<Ui::DialogRestaurant>();
 }
 
 TEST_F(SystemScreensTest, TheSocialScreenShowsAnErrorOnlyWhenTheSignInFails) {

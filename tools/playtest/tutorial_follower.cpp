@@ -29,7 +29,7 @@ bool IsOver() {
 
 /// What asks for a tap now. Null if nothing does.
 Object* FindPrompt() {
-    if (Object* hand = FindTarget("WidgetHardTutorialPointer")) {
+    if (Object* hand = FindTarget("WidgetHardTutorialPointer/Ripple")) {
         return hand;
     }
     const Object* speech = FindTarget("DialogHardTutorialSpeech/LabelSpeech");

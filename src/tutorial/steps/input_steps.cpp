@@ -42,7 +42,11 @@ struct ClickButtonTutorialStepProcessor final : StepProcessor<ClickButtonTutoria
         if (_step.ShowFade) {
             swaps.Swap(AnalyticsName(), *button, _dialogs.ShowFade(false).GetObject());
         }
-        co_yield AwaitClick();
+        while (!_clicked) {
+            // A resize of the window could otherwise leave the button beyond its edge.
+            swaps.UpdatePositions();
+            co_yield Engine::NextFrame;
+        }
         if (_step.ShowFade) {
             co_yield _dialogs.HideFadeAndWaitForCompletion(_step.FadeOutImmediate);
             swaps.SwapBack(AnalyticsName());

@@ -48,8 +48,6 @@ protected:
     HardTutorialDialogController& _dialogs;
     const StepDef& _step;
     Engine::Lifetime _lifetime;
-
-private:
     bool _clicked = false;
 };
 
