@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "services/context/main_game_part_context.h"
+#include "services/localization/localization_manager.h"
 #include "ui/dialogs/currencies_header/dialog_currencies_header.h"
 #include "ui/dialogs/daily_tasks/dialog_daily_tasks.h"
 #include "ui/dialogs/daily_tasks/widget_daily_rewards.h"
@@ -63,6 +64,22 @@ TEST_F(LobbyTest, TheSettingsStoreEachVolumeAndOpenTheirLinks) {
     EXPECT_NEAR(Engine::Preferences::GetFloat("VolumeMusic", 1), 0.5f, 0.02f);
     EXPECT_EQ(Engine::Preferences::GetFloat("VolumeSounds", 1), 0);
     EXPECT_THAT(opened, ElementsAre("https://example.org/nerilo/en/terms", "https://example.org/nerilo/en/privacy"));
+}
+
+TEST_F(LobbyTest, ALinkThatIsNoWebAddressOpensNothing) {
+    int launches = 0;
+    Engine::Desktop::SetLauncher([&](const auto&) { return ++launches, true; });
+    Views().ShowSettings();
+    _engine.Wait(1);
+    for (const std::string address : {"file:///etc/passwd", "mailto:chef@example.org", "--help"}) {
+        const Core::CSVRow table[] = {{{"Key", "Russian", "English"}}, {{"Link_TermsOfUse", address, address}}};
+        Get<AppSystems::LocalizationManager>().ReadDictionary(table);
+        Click<DialogSettings>("WidgetButtonTermsOfUse");
+    }
+    Engine::Desktop::SetLauncher({});
+
+    EXPECT_EQ(launches, 0);
+    EXPECT_EQ(_log.Count("no web address"), 3);
 }
 
 TEST_F(LobbyTest, ATitledSliderTellsWhenItIsOff) {
