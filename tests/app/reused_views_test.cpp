@@ -92,16 +92,16 @@ protected:
 
     /// A restart empties the pools.
     void ExpectTheSameLookAfterARestart() {
-    // With no cook and no ship, nothing changes once the islands' stores are full.
-    _engine.Wait(60);
-    const std::vector reused = LookAtEverything();
+        // With no cook and no ship, nothing changes once the islands' stores are full.
+        _engine.Wait(60);
+        const std::vector reused = LookAtEverything();
 
-    AppSystems::GameRestarter::Restart(AppSystems::GameRestartReason::Cheat);
-    AwaitGame();
-    const std::vector fresh = LookAtEverything();
-    for (size_t index = 0; index < fresh.size(); ++index) {
-        EXPECT_EQ(reused[index], fresh[index]);
-    }
+        AppSystems::GameRestarter::Restart(AppSystems::GameRestartReason::Cheat);
+        AwaitGame();
+        const std::vector fresh = LookAtEverything();
+        for (size_t index = 0; index < fresh.size(); ++index) {
+            EXPECT_EQ(reused[index], fresh[index]);
+        }
     }
 
     void GoToLevel(int index) {
@@ -127,7 +127,8 @@ TEST_F(ReusedViewsTest, ADialogUsedInARicherOrPoorerHarbourLooksLikeANewOne) {
     Cheat(fmt::format("UnlockProductionPoint {}", Salmon));
     ExpectTheSameLookAfterARestart();
 
-    for (const char* line : {"AddCurrency Soft 1e60", "UnlockAllProductionPoints", "UnlockAllRecipes", "UnlockAllManagers"}) {
+    for (const char* line :
+         {"AddCurrency Soft 1e60", "UnlockAllProductionPoints", "UnlockAllRecipes", "UnlockAllManagers"}) {
         Cheat(line);
     }
     ExpectTheSameLookAfterARestart();
