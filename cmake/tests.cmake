@@ -50,12 +50,13 @@ foreach(seed 2 3 4)
              COMMAND playtest --seed ${seed} ${PROJECT_SOURCE_DIR}/tests/scenarios/tutorial_monkey.play)
 endforeach()
 
-nerilo_find_sources(benchmarks bench)
-if(benchmarks)
-    nerilo_program(benchmarks LAYER logic FOLDERS bench SOURCES tests/logic/headless_level.cpp
-                   USES benchmark::benchmark_main)
-    target_include_directories(benchmarks PRIVATE tests)
-endif()
+file(GLOB benchmarks CONFIGURE_DEPENDS bench/*_bench.cpp)
+nerilo_program(benchmarks LAYER logic SOURCES ${benchmarks} tests/logic/headless_level.cpp
+               USES benchmark::benchmark_main)
+target_include_directories(benchmarks PRIVATE tests)
+
+add_executable(bare_window bench/goals/bare_window.cpp)
+target_link_libraries(bare_window PRIVATE PkgConfig::SDL2 PkgConfig::GLES)
 
 add_test(NAME bake COMMAND ${NERILO_PYTHON} ${PROJECT_SOURCE_DIR}/tests/bake/test_bake.py)
 add_test(NAME models COMMAND ${NERILO_PYTHON} ${PROJECT_SOURCE_DIR}/tests/bake/test_models.py)

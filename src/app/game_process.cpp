@@ -1,6 +1,7 @@
 #include "app/game_process.h"
 
 #include "engine/base/deferred_release.h"
+#include "engine/base/log.h"
 #include "engine/base/routine_runner.h"
 #include "engine/scene/scenes.h"
 #include "services/restart/game_restarter.h"
@@ -17,6 +18,7 @@ GameProcess::GameProcess(Engine::Runtime& runtime, const std::filesystem::path& 
     if (!settingsFile.empty()) {
         _settings.Override(settingsFile);
     }
+    Engine::Log::SetQuiet(!_settings.ApplicationSettings.Testing);
     CurrentProcess = this;
     try {
         Engine::Scenes::Load(GameRestarter::StartScene);
@@ -30,6 +32,7 @@ GameProcess::~GameProcess() {
     Engine::Scenes::Reset();
     Engine::ReleaseDeferred();
     Core::Logger::SetSinks({});
+    Engine::Log::SetQuiet(false);
     CurrentProcess = nullptr;
 }
 

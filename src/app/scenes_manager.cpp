@@ -77,8 +77,10 @@ void ScenesManager::SwitchToGame(LaunchSettings settings) {
 
 void ScenesManager::ShowLoaderScreen() {
     using Ui::ScreenLoader;
-    const Engine::Handle<ScreenLoader> screen = _viewBuilder->ShowScreenLoader(
-        [this] { _viewBuilder->CloseScreen(_viewBuilder->TryGetViewOfType<ScreenLoader>(Ui::UiLayers::Loader)); });
+    const Engine::Handle<ScreenLoader> screen = _viewBuilder->ShowScreenLoader([this] {
+        _viewBuilder->CloseScreen(_viewBuilder->TryGetViewOfType<ScreenLoader>(Ui::UiLayers::Loader));
+        Core::Logger::For<ScenesManager>().Debug("The loader is closed");
+    });
     const Engine::Token shown = screen.GetToken();
     _loader->OnProgress.Subscribe(shown, std::bind_front(&ScreenLoader::NotifyRealProgress, screen));
     _loader->OnVersionKnown.Subscribe(shown, std::bind_front(&ScreenLoader::SetVersion, screen));

@@ -74,7 +74,7 @@ void Runtime::Run() {
     WindowLoop(*this).Run();
 }
 
-void Runtime::Step(double seconds) {
+void Runtime::Step(double seconds, Drawing drawing) {
     Time::BeginFrame(seconds);
     Log::Guard(WebRequest::UpdateAll);
     AudioDevice::Tick();
@@ -85,7 +85,7 @@ void Runtime::Step(double seconds) {
     Tweens::Tick();
     SceneGraph::DestroyDue();
     Log::Guard(Canvases::Update);
-    if (Window::IsOpen() && !_paused) {
+    if (drawing == Drawing::InWindow && Window::IsOpen() && !_paused) {
         Log::Guard(Graphics::DrawFrame);
     }
     RoutineRunner::TickEndOfFrame();

@@ -22,6 +22,8 @@ struct RuntimeOptions {
 /// The running engine. There is one at a time; when it goes, every module is back at its first state.
 class Runtime {
 public:
+    enum class Drawing { InWindow, Skipped };
+
     /// Throws, with one clear line, when the machine cannot run the game.
     explicit Runtime(const RuntimeOptions& options);
     Runtime(const Runtime&) = delete;
@@ -31,7 +33,7 @@ public:
     /// Runs frames in real time until the game quits.
     void Run();
     /// One whole frame of the given length. It is drawn only if there is a window.
-    void Step(double seconds);
+    void Step(double seconds, Drawing drawing = Drawing::InWindow);
     /// What goes on while the game stands still: web requests, and the engine's own routines such as reminders.
     void StepInBackground();
 

@@ -1,6 +1,7 @@
 """The bake's bookkeeping and errors, the atlas, the label tables and the shipped sounds."""
 
 import json
+import struct
 import subprocess
 import sys
 import tempfile
@@ -89,8 +90,9 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(texels, [24, 12])
         self.assertEqual(sprites["Half"]["size"], [24, 12])
         self.assertEqual(sprites["Copy"]["border"], [1, 2, 3, 4])
-        with Image.open(self.output / "sprites/atlas.png") as image:
-            row = [image.getpixel((x + offset, y)) for offset in (-1, 11, 12)]
+        texture = (self.output / "sprites/atlas.rgba").read_bytes()
+        image = Image.frombytes("RGBA", struct.unpack_from("<2i", texture), texture[8:])
+        row = [image.getpixel((x + offset, y)) for offset in (-1, 11, 12)]
         self.assertEqual(row, [(255, 0, 0, 255), (255, 0, 0, 255), (255, 0, 0, 0)])
 
     def test_packed_sprites_never_overlap(self):

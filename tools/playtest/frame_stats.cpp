@@ -39,12 +39,13 @@ std::string FrameStats::TakeReport() {
     const Histogram frames = std::exchange(_frames, {});
     const Histogram saves = std::exchange(_saves, {});
     return fmt::format(
-        R"({{"frames":{},"wall_seconds":{:.3f},"update_ms_p50":{},"update_ms_p99":{},"frame_ms_p50":{},)"
-        R"("draw_calls":{},"triangles":{},"saves":{},"save_ms_p50":{},"objects":{},"coroutines":{},)"
-        R"("subscriptions":{},"rss_mib":{:.1f}}})",
-        frames.Count(), wall.count(), updates.PercentileMs(0.5), updates.PercentileMs(0.99), frames.PercentileMs(0.5),
-        drawn.DrawCalls, drawn.Triangles, saves.Count(), saves.PercentileMs(0.5), Engine::SceneGraph::LiveObjects,
-        scheduler != nullptr ? scheduler->RunningCount() : 0, Engine::Subscription::LiveCount(), ResidentMiB());
+        R"({{"frames":{},"wall_seconds":{:.3f},"update_ms_p50":{},"update_ms_p99":{},"update_ms_max":{},)"
+        R"("frame_ms_p50":{},"draw_calls":{},"ui_draw_calls":{},"triangles":{},"saves":{},"save_ms_p50":{},)"
+        R"("objects":{},"coroutines":{},"subscriptions":{},"rss_mib":{:.1f}}})",
+        frames.Count(), wall.count(), updates.PercentileMs(0.5), updates.PercentileMs(0.99), updates.PercentileMs(1),
+        frames.PercentileMs(0.5), drawn.DrawCalls, drawn.InterfaceDrawCalls, drawn.Triangles, saves.Count(),
+        saves.PercentileMs(0.5), Engine::SceneGraph::LiveObjects, scheduler != nullptr ? scheduler->RunningCount() : 0,
+        Engine::Subscription::LiveCount(), ResidentMiB());
 }
 
 void FrameStats::Histogram::Add(Clock::duration duration) {

@@ -90,6 +90,10 @@ void UnloadUnused() {
     }
 }
 
+LoadingPriority GetLoadingPriority() {
+    return Priority;
+}
+
 void SetLoadingPriority(LoadingPriority priority) {
     Priority = priority;
 }

@@ -47,6 +47,7 @@ enum class LoadingPriority { Low, BelowNormal, Normal, High };
 
 /// How much of each frame the batches take.
 void SetLoadingPriority(LoadingPriority priority);
+LoadingPriority GetLoadingPriority();
 
 /// Assets of one kind that load over the next frames. They stay loaded while the batch is held.
 class Batch : public AsyncOperation {

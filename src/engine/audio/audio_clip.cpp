@@ -58,7 +58,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
     const std::string fileName = name + (isOgg ? ".ogg" : ".wav");
     const std::string file = Assets::ReadFile(Kind, fileName);
     const std::optional<float> length = isOgg ? OggLength(file) : WaveLength(file);
-    auto samples = length ? AudioDevice::Decode(file) : nullptr;
+    auto samples = isOgg ? AudioDevice::OpenStream(Assets::Locate(Kind, fileName)) : AudioDevice::Decode(file);
     if (!length || (AudioDevice::IsOpen() && !samples)) {
         throw ContentException("{}/{}: not a sound that can be played", Kind, fileName);
     }

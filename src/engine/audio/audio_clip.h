@@ -7,7 +7,7 @@ namespace Engine {
 
 struct AudioSamples;
 
-/// A sound or a piece of music, from sounds/NAME.ogg or sounds/NAME.wav.
+/// A piece of music, streamed from sounds/NAME.ogg, or a sound from sounds/NAME.wav.
 struct AudioClip {
     static std::shared_ptr<AudioClip> Load(const std::string& name);
 

@@ -12,8 +12,10 @@
 
 namespace Engine {
 
+/// One of the two is set.
 struct AudioSamples {
-    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> Chunk;
+    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> Chunk{nullptr, Mix_FreeChunk};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> Stream{nullptr, Mix_FreeMusic};
 };
 
 namespace AudioDevice {
@@ -21,6 +23,8 @@ namespace {
 
 constexpr int SampleRate = 44100;
 constexpr int BufferSamples = 1024;
+/// The mixer plays its one stream apart from its numbered channels.
+constexpr int StreamChannel = -2;
 
 bool Opened = false;
 std::vector<bool> ChannelTaken;
@@ -74,12 +78,27 @@ void Tick() {
 }
 
 std::shared_ptr<AudioSamples> Decode(std::string_view file) {
-    Mix_Chunk* chunk =
-        Opened ? Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1) : nullptr;
-    return chunk != nullptr ? std::make_shared<AudioSamples>(AudioSamples{{chunk, Mix_FreeChunk}}) : nullptr;
+    auto samples = std::make_shared<AudioSamples>();
+    if (Opened) {
+        samples->Chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+    }
+    return samples->Chunk ? samples : nullptr;
+}
+
+std::shared_ptr<AudioSamples> OpenStream(const std::filesystem::path& file) {
+    auto samples = std::make_shared<AudioSamples>();
+    if (Opened) {
+        samples->Stream.reset(Mix_LoadMUS(file.c_str()));
+    }
+    return samples->Stream ? samples : nullptr;
 }
 
 int Play(const AudioSamples& samples, float gain) {
+    if (samples.Stream) {
+        SetGain(StreamChannel, gain);
+        Mix_PlayMusic(samples.Stream.get(), 1);
+        return StreamChannel;
+    }
     const int channel =
         static_cast<int>(std::find(ChannelTaken.begin(), ChannelTaken.end(), false) - ChannelTaken.begin());
     if (std::cmp_equal(channel, ChannelTaken.size())) {
@@ -93,18 +112,27 @@ int Play(const AudioSamples& samples, float gain) {
 }
 
 void SetGain(int channel, float gain) {
-    Mix_Volume(channel, static_cast<int>(std::lround(Clamp01(gain) * MIX_MAX_VOLUME)));
+    const int volume = static_cast<int>(std::lround(Clamp01(gain) * MIX_MAX_VOLUME));
+    channel == StreamChannel ? Mix_VolumeMusic(volume) : Mix_Volume(channel, volume);
 }
 
 void SetPaused(int channel, bool paused) {
-    paused ? Mix_Pause(channel) : Mix_Resume(channel);
+    if (channel == StreamChannel) {
+        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    } else {
+        paused ? Mix_Pause(channel) : Mix_Resume(channel);
+    }
 }
 
 bool HasEnded(int channel) {
-    return Mix_Playing(channel) == 0;
+    return (channel == StreamChannel ? Mix_PlayingMusic() : Mix_Playing(channel)) == 0;
 }
 
 void Release(int channel) {
+    if (channel == StreamChannel) {
+        Mix_HaltMusic();
+        return;
+    }
     Mix_HaltChannel(channel);
     ChannelTaken.at(channel) = false;
 }

@@ -2,12 +2,13 @@
 
 #include "engine/base/event.h"
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
 namespace Engine {
 
-/// A sound, decoded for the open device.
+/// A sound, ready for the open device.
 struct AudioSamples;
 
 /// The machine's sound output, and its channels that each play one sound. While it is closed, sources keep time in
@@ -26,6 +27,8 @@ void Tick();
 
 /// Empty when the device is closed, or cannot play the file.
 std::shared_ptr<AudioSamples> Decode(std::string_view file);
+/// The same for music, which is decoded as it plays. Only one stream plays at a time.
+std::shared_ptr<AudioSamples> OpenStream(const std::filesystem::path& file);
 
 /// Starts the sound on a channel that is the caller's until it is released.
 int Play(const AudioSamples& samples, float gain);

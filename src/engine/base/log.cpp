@@ -8,11 +8,12 @@ namespace Engine::Log {
 namespace {
 
 bool Printing = true;
+bool Quiet = false;
 
 } // namespace
 
 void Write(LogType type, const std::string& text, const std::string& trace) {
-    if (Printing) {
+    if (Printing && !(Quiet && type == LogType::Info)) {
         std::fprintf(stderr, "%s\n%s", text.c_str(), trace.c_str());
     }
     OnMessage().Invoke(text, trace, type);
@@ -41,6 +42,10 @@ Event<const std::string&, const std::string&, LogType>& OnMessage() {
 
 void SetPrinting(bool printing) {
     Printing = printing;
+}
+
+void SetQuiet(bool quiet) {
+    Quiet = quiet;
 }
 
 } // namespace Engine::Log

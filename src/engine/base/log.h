@@ -23,6 +23,8 @@ Event<const std::string&, const std::string&, LogType>& OnMessage();
 
 /// Whether lines are also printed on the standard error stream, as they are at first.
 void SetPrinting(bool printing);
+/// While quiet, only warnings and errors are printed.
+void SetQuiet(bool quiet);
 
 /// Calls into game code. What it throws is reported, not passed on; the result is false then.
 template <typename Callback>

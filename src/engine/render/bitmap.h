@@ -19,10 +19,6 @@ struct Bitmap {
     /// Filled with zeros.
     Bitmap(int width, int height, int channels = 4);
 
-    /// Reads a PNG file as RGBA.
-    static Bitmap Read(const std::filesystem::path& file);
-    /// The size of a PNG file's picture, without decoding it.
-    static glm::ivec2 ReadSize(const std::filesystem::path& file);
     void WritePng(const std::filesystem::path& file) const;
 
     std::uint8_t* Pixel(int x, int y) { return &Bytes[Offset(x, y)]; }

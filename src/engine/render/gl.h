@@ -63,6 +63,8 @@ inline constexpr int FirstGlobal = 2;
 struct DrawStats {
     int DrawCalls = 0;
     int Triangles = 0;
+    /// The share of `DrawCalls` that the canvases took.
+    int InterfaceDrawCalls = 0;
 
     /// The counters of the frame being drawn, or else of the last one.
     static DrawStats& Current();

@@ -26,7 +26,7 @@ RenderTarget& Compose() {
     if (!State) {
         State = std::make_unique<Frame>();
     }
-    DrawStats::Current() = {};
+    DrawStats& stats = DrawStats::Current() = {};
     for (ModelAttachment* attachment : ModelAttachment::AllActive()) {
         attachment->FollowNode();
     }
@@ -34,7 +34,9 @@ RenderTarget& Compose() {
     screen.Describe({.Size = Window::Size()});
     State->World.Draw(screen);
     screen.Activate();
+    const int worldDrawCalls = stats.DrawCalls;
     Log::Guard([] { State->Interface.Draw(); });
+    stats.InterfaceDrawCalls = stats.DrawCalls - worldDrawCalls;
     Log::Guard([] { OnDrawOverlay().Invoke(); });
     return screen;
 }

@@ -17,7 +17,8 @@ struct TextureOptions {
 class Texture {
 public:
     explicit Texture(Bitmap pixels, TextureOptions options = {});
-    /// From a PNG file, which is decoded only on its way to the GPU, so that no second copy stays in memory.
+    /// From a baked file: the width and the height, 32 bits each, then RGBA rows. It is read only on its way to the
+    /// GPU, so that no second copy is ever in memory.
     explicit Texture(std::filesystem::path file, TextureOptions options = {});
 
     glm::ivec2 Size() const;
@@ -29,7 +30,8 @@ public:
     void Bind(int unit) const;
 
 private:
-    void Upload(const Bitmap& pixels) const;
+    void UploadPixels() const;
+    void UploadFile() const;
 
     Bitmap _pixels;
     std::filesystem::path _file;

@@ -1,5 +1,6 @@
 #include "engine/system/window_loop.h"
 
+#include "engine/assets/assets.h"
 #include "engine/base/time.h"
 #include "engine/input/window_input.h"
 #include "engine/runtime.h"
@@ -15,6 +16,13 @@ namespace {
 
 // With no window on show, SDL's own wait for events would wake a thousand times a second.
 constexpr std::chrono::milliseconds PausedNap{100};
+
+// Loading is a chain of some thirty steps, mostly tiny, each of which would otherwise wait for the display.
+constexpr int ExtraLoadingSteps = 7;
+
+bool IsLoadingUrgent() {
+    return Assets::GetLoadingPriority() == Assets::LoadingPriority::High;
+}
 
 /// Frames that the display cannot show are wasted, and not every driver waits for it.
 int FrameRate() {
@@ -49,10 +57,17 @@ void WindowLoop::RunFrame() {
     if (_runtime.HasQuit()) {
         return;
     }
-    const auto now = Clock::now();
     // Counted from the last deadline, so that oversleeping does not add up; but lost frames are not caught up on.
-    _nextFrame = std::max(_nextFrame + Clock::duration(std::chrono::seconds(1)) / FrameRate(), now);
-    _runtime.Step(std::chrono::duration<double>(now - std::exchange(_lastFrame, now)).count());
+    _nextFrame = std::max(_nextFrame + Clock::duration(std::chrono::seconds(1)) / FrameRate(), Clock::now());
+    for (int extra = 0; extra < ExtraLoadingSteps && IsLoadingUrgent(); ++extra) {
+        _runtime.Step(TakeElapsedSeconds(), Runtime::Drawing::Skipped);
+    }
+    _runtime.Step(TakeElapsedSeconds());
+}
+
+double WindowLoop::TakeElapsedSeconds() {
+    const auto now = Clock::now();
+    return std::chrono::duration<double>(now - std::exchange(_lastFrame, now)).count();
 }
 
 void WindowLoop::Handle(const SDL_Event& event) {

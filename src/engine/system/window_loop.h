@@ -24,6 +24,7 @@ private:
     void HandleWindowEvent(int kind);
     void Sleep();
     void RunFrame();
+    double TakeElapsedSeconds();
 
     Runtime& _runtime;
     Clock::time_point _lastFrame = Clock::now();

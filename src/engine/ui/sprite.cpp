@@ -13,7 +13,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& name) {
     constexpr TextureOptions options{.MipLevels = 2};
     return std::make_shared<SpriteAtlas>(
         SpriteAtlas{Assets::ReadData("sprites", name),
-                    std::make_unique<Texture>(Assets::Locate("sprites", name + ".png"), options)});
+                    std::make_unique<Texture>(Assets::Locate("sprites", name + ".rgba"), options)});
 }
 
 std::vector<std::string> SpriteAtlas::SpriteNames() const {

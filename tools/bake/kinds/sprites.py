@@ -1,4 +1,4 @@
-"""Every SVG drawing, packed into atlas.png and listed in atlas.json."""
+"""Every SVG drawing, packed into atlas.rgba and listed in atlas.json."""
 
 from pathlib import Path
 

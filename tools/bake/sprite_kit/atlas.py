@@ -1,10 +1,9 @@
 """Packs sprites into one texture with straight alpha."""
 
-import io
 import json
+import struct
 
 import numpy as np
-from PIL import Image
 
 from job import BakeError
 
@@ -28,14 +27,14 @@ def build(folder, sprites):
     pixels = np.zeros((side, side, 4), np.uint8)
     for name, (x, y) in places.items():
         pixels[y : y + sizes[name][1], x : x + sizes[name][0]] = cells[name]
-    png = io.BytesIO()
-    Image.fromarray(pixels).save(png, "PNG", compress_level=3)
+    # Not compressed: decoding a PNG of this size would take longer than all the rest of the loading.
+    texture = struct.pack("<2i", side, side) + pixels.tobytes()
 
     entries = {
         name: {"rect": [at + PADDING for at in places[name]] + list(image.size), "size": size, "border": border}
         for name, image, size, border in sprites
     }
-    return {"atlas.png": png.getvalue(), "atlas.json": json.dumps(entries).encode()}
+    return {"atlas.rgba": texture, "atlas.json": json.dumps(entries).encode()}
 
 
 def bleed(pixels):
