@@ -1,3 +1,4 @@
+#include "core/injection/dependency_scope.h"
 #include "core/resources/resource_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -8,6 +9,8 @@
 #include "ui/framework/game_canvas_scaler.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_material_manager.h"
+#include "ui/kit/world_plane_to_canvas_rect.h"
+#include "view/camera/cameras_holder.h"
 
 #include <gmock/gmock.h>
 
@@ -47,6 +50,35 @@ TEST_F(UiManagers, AWorldPointBeyondTheScreenCanBeHeldAtItsEdge) {
     const UiManager ui;
     EXPECT_NEAR(ui.WorldPointToCanvas(camera, {0, 20, 5}, RectTransform::Of(_canvas)).y, 2880, 0.1);
     EXPECT_NEAR(ui.WorldPointToCanvasRestricted(camera, {0, 20, 5}, RectTransform::Of(_canvas)).y, 1440, 0.1);
+}
+
+TEST_F(UiManagers, ARectangleCoversWhatShowsOfAPatchOfGround) {
+    // Seen from straight above, a unit of the ground is 144 of the canvas.
+    auto& camera = _engine.Instantiate(R"({"Camera": {"orthographic": true, "orthographicSize": 10}})")
+                       .GetComponent<Engine::Camera>();
+    camera.GetTransform().SetPosition({0, 20, 0});
+    camera.GetTransform().SetRotation(Engine::FromEuler({90, 0, 0}));
+    UiManager ui;
+    Game::FeaturesView::CamerasHolder cameras(camera);
+    Core::DependencyScope::Game().Bind(&ui);
+    Core::DependencyScope::Game().Bind(&cameras);
+    Engine::Transform& patch = _engine.Instantiate("{}").GetTransform();
+    Engine::Object& cover =
+        _engine.Instantiate(R"({"RectTransform": {"size": 10}, "WorldPlaneToCanvasRect": {}})", &_canvas);
+    auto& fitter = cover.GetComponent<WorldPlaneToCanvasRect>();
+    fitter.SetData(patch, 2, 4);
+    _engine.Step();
+
+    const RectTransform& rect = RectTransform::Of(cover);
+    for (const auto& [z, height, middle] : {std::tuple{1, 576, 144}, {10, 288, 1296}}) {
+        patch.SetPosition({1, 0, z});
+        fitter.UpdateUi();
+        EXPECT_LT(distance(rect.Size(), Engine::Vector2(288, height)), 0.1f) << z;
+        EXPECT_LT(distance(rect.AnchoredPosition(), Engine::Vector2(144, middle)), 0.1f) << z;
+    }
+    patch.SetPosition({1, 0, 13});
+    fitter.UpdateUi();
+    EXPECT_EQ(rect.Size(), Engine::Vector2(0));
 }
 
 TEST_F(UiManagers, GreyingPassesOverIgnoredAndInactiveGraphics) {

@@ -180,5 +180,11 @@ TEST_F(WidgetsTest, TheLoaderNeverRunsAheadAndFinishesOnlyOnSuccess) {
     EXPECT_FALSE(sleep.IsLoading());
 }
 
+TEST_F(WidgetsTest, AnImageTakesAPreloadedSpriteByName) {
+    const Engine::Object& icon = Host.Instantiate(
+        R"({"RectTransform": {}, "Image": {}, "SpriteToImageResolver": {"spriteId": "Button_Close"}})", &Host.Canvas);
+    EXPECT_EQ(icon.GetComponent<Engine::Image>().GetSprite(), Engine::Assets::Load<Engine::Sprite>("Button_Close"));
+}
+
 } // namespace
 } // namespace Ui

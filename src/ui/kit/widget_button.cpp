@@ -54,6 +54,9 @@ void WidgetButton::BuildView(const ButtonConfig& config) {
 
 void WidgetButton::CustomUninit() {
     SetGrayscaleForChildViews(false);
+    // The next user may keep the background as it finds it.
+    _interactablePriceCheck = true;
+    SetInteractable(true);
     if (const auto size = std::exchange(_sizeToRestore, std::nullopt)) {
         GetRectTransform().SetSizeDelta(*size);
     }
