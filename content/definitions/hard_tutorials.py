@@ -33,6 +33,12 @@ def look_at(target, zoom):
                 UseDistanceToPoint=True, DistanceToPoint=zoom)
 
 
+def overview():
+    """Back to the view that the game starts with (the template CameraArea)."""
+    return step("CameraZoomToWorldPositionTutorial", WorldPosition=dict(X=3.35, Y=0, Z=4.35), ZoomTime=CAMERA_MOVE,
+                UseDistanceToPoint=True, DistanceToPoint=12.5)
+
+
 def follow(target, zoom, seconds):
     move = dict(TargetId=f"Transform_{target}", ZoomValue=zoom, ZoomTime=CAMERA_MOVE, FollowTime=seconds)
     return step("CameraZoomAndFollowTutorial", ZoomAndFollow=move, WaitForCompletion=True)
@@ -58,7 +64,7 @@ def checkpoint(name):
 
 # fmt: off
 _WELCOME = [
-    look_at("Restaurant", zoom=10), say(1, wait_for_tap=True),
+    say(1, wait_for_tap=True),
     say(2), close_sheets(), tap_building("Restaurant"),
     wait(SHEET_SLIDE), press("UnlockFirstCook", hand=-25),
     *checkpoint("Cook"),
@@ -76,7 +82,7 @@ _WELCOME = [
     step("AddIngredientResourcesToProductionPointTutorial", ProductionPointId=point_id(SALMON), Value=5),
     # The times last the ship's round trip, and then from its landing until the first guest has paid.
     follow("FirstShip", zoom=9, seconds=10.5),
-    say(8), follow("FirstCook", zoom=8, seconds=7), look_at("Restaurant", zoom=10), wait(6),
+    say(8), follow("FirstCook", zoom=8, seconds=7), overview(), wait(6),
     say(9, wait_for_tap=True),
     step("SendTutorialFinishAnalyticsTutorial"), step("SavePointTutorial", PointId="Finish"),
 ]
