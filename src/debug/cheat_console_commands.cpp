@@ -127,6 +127,13 @@ void SetReputationLevel(int level) {
     }
 }
 
+void AddManagerCards(const std::string& managerId, int count) {
+    if (count > std::numeric_limits<int>::max() - Get<MainGamePartContext>().MainData().Managers.TotalManagerCount) {
+        throw CheatRefusal("The managers cannot hold that many cards");
+    }
+    Get<ManagersLogicManager>().AddManagerCards(managerId, count, Cheat);
+}
+
 void UnlockAllManagers() {
     auto& managers = Get<ManagersLogicManager>();
     for (const std::string& id : ManagerId.Completions()) {
@@ -193,8 +200,7 @@ std::span<const CheatCommand> CheatConsoleCommands::All() {
         {"ForceRecalculateIncome", {}, [](Args) { Get<IncomeLogicManager>().ForceRecalculateIncomePerMinute(); }},
         {"OpenLootBox", {LootBoxId},
          [](Args args) { Get<Game::FeaturesView::LootBoxesViewController>().OpenLootBoxAndShowDialog(args[0], {}, Cheat); }},
-        {"AddManagerCards", {ManagerId, ManagerCards},
-         [](Args args) { Get<ManagersLogicManager>().AddManagerCards(args[0], Count(args[1]), Cheat); }},
+        {"AddManagerCards", {ManagerId, ManagerCards}, [](Args args) { AddManagerCards(args[0], Count(args[1])); }},
         {"UpgradeManagerNoCharge", {ManagerId},
          [](Args args) { Get<ManagersLogicManager>().UpgradeManagerNoCharge(args[0]); }},
         {"UnlockAllManagers", {}, [](Args) { UnlockAllManagers(); }},

@@ -81,9 +81,9 @@ BOOST_DESCRIBE_STRUCT(DynamicAdPlacementsGroupDef, (),
                       (GroupNumber, GroupName, LevelMin, LevelMax, Placements, WeightTriggers))
 
 struct DynamicAdPlacementsDef {
-    /// Seconds of quiet after a placement that was ignored.
+    /// Seconds of quiet after a placement that ran out or was rejected.
     float DefaultCooldown = 0;
-    /// Seconds of quiet after one that was claimed or rejected, and before the first.
+    /// Seconds of quiet after one that was claimed.
     float ActiveCooldown = 0;
     float ShowTime = 0;
     std::vector<std::string> Placements;

@@ -21,7 +21,8 @@ Engine::Routine Play(std::shared_ptr<TutorialLineProcessor> processor, std::size
 
 } // namespace
 
-HardTutorialController::HardTutorialController() {
+HardTutorialController::HardTutorialController(TutorialPointerController& tutorialPointerController)
+    : _tutorialPointerController(tutorialPointerController) {
     Core::DependencyScope::Game().Inject(_gamePartContext, _viewBuilder, _processAggregator);
 }
 
@@ -31,8 +32,7 @@ bool HardTutorialController::TryStartTutorial(std::string_view lineGroupId) {
     }
     for (const std::string& line : Defs().LinesGroup.at(lineGroupId).Lines) {
         const auto index = TryGetLastIndex(line);
-        if (index &&
-            TutorialFabric::GetConditionChecker({line}, Defs().Lines.at(line).Condition.get())->CheckCondition()) {
+        if (index && HardTutorialHelper::CheckCondition({line}, Defs().Lines.at(line).Condition.get())) {
             StartLine(line, *index);
             return true;
         }

@@ -24,11 +24,14 @@ class ViewBuilderManager;
 
 namespace Game::HardTutorials {
 
+class TutorialPointerController;
+
 /// Runs the scripted tutorial, one line at a time, each from its last save point.
 class HardTutorialController final : public AppSystems::ITutorialState {
 public:
-    HardTutorialController();
+    explicit HardTutorialController(TutorialPointerController& tutorialPointerController);
 
+    TutorialPointerController& TutorialPointer() const { return _tutorialPointerController; }
     bool InProgress() const override { return _tutorialProcessor && !_tutorialProcessor->IsCompleted(); }
 
     /// Starts the group's first line that is not finished. False if there is none, or a line or a skip is running.
@@ -56,6 +59,7 @@ private:
     Engine::Routine SkipLines(std::vector<std::string> lines, std::shared_ptr<void> skipInProgress);
     std::shared_ptr<void> BeginSkip();
 
+    TutorialPointerController& _tutorialPointerController;
     AppSystems::IGamePartContext* _gamePartContext = nullptr;
     Ui::ViewBuilderManager* _viewBuilder = nullptr;
     Core::Owned<Core::ProcessAggregator> _processAggregator;

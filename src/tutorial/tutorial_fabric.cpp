@@ -44,4 +44,9 @@ bool TutorialFabric::Add(std::type_index kind, Maker maker) {
     return Makers().emplace(kind, maker).second;
 }
 
+bool HardTutorialHelper::CheckCondition(const TutorialContext& ctx,
+                                        const Definitions::ITutorialConditionDef* conditionDef) {
+    return TutorialFabric::GetConditionChecker(ctx, conditionDef)->CheckCondition();
+}
+
 } // namespace Game::HardTutorials

@@ -52,4 +52,10 @@ private:
     static bool Add(std::type_index kind, Maker maker);
 };
 
+namespace HardTutorialHelper {
+
+bool CheckCondition(const TutorialContext& ctx, const Definitions::ITutorialConditionDef* conditionDef);
+
+} // namespace HardTutorialHelper
+
 } // namespace Game::HardTutorials

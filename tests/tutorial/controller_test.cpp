@@ -3,6 +3,7 @@
 #include "tutorial/hard_tutorial_controller.h"
 #include "tutorial/hard_tutorial_dialog_controller.h"
 #include "tutorial/hard_tutorial_proxy_swapper_manager.h"
+#include "tutorial/soft/tutorial_pointer_controller.h"
 #include "tutorial/tutorial_fabric.h"
 #include "ui/framework/view_support.h"
 
@@ -50,7 +51,7 @@ protected:
     TutorialLines() {
         _ui.AddContent("templates/StepDialog.json", R"({"RectTransform": {}, "StepDialog": {}})");
         _ui.Bind(static_cast<AppSystems::IGamePartContext&>(_context), _swaps);
-        _ui.Bind(_tutorial.emplace());
+        _ui.Bind(_tutorial.emplace(_pointer));
     }
 
     void AddLine(const std::string& id, std::vector<std::shared_ptr<Definitions::TutorialStepBaseDef>> steps) {
@@ -84,6 +85,7 @@ protected:
     FeaturesData::MainGamePartData _data;
     AppSystems::MainGamePartContext _context{_defs, _data};
     HardTutorialProxySwapperManager _swaps;
+    TutorialPointerController _pointer;
     std::optional<HardTutorialController> _tutorial;
     Engine::OrderedMap<std::string, std::string>& _savePoints = _data.HardTutorial.LineSavePoints;
     std::string _trace;

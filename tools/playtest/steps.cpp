@@ -15,6 +15,7 @@ namespace Playtest {
 namespace {
 
 constexpr std::size_t Many = 99;
+constexpr int Endless = std::numeric_limits<int>::max();
 constexpr double PatienceSeconds = 30;
 
 struct Verb {
@@ -84,7 +85,7 @@ constexpr Verb Verbs[] = {
     {"crash", 0, 0, [](Driver&, const Step&) {}},
     {"console", 1, Many, Console},
     {"autoplay", 1, 4, Autoplay},
-    {"follow-tutorial", 0, 1, [](Driver& game, const Step& step) { FollowTutorial(game, static_cast<int>(step.Number(0, Many))); }},
+    {"follow-tutorial", 0, 1, [](Driver& game, const Step& step) { FollowTutorial(game, static_cast<int>(step.Number(0, Endless))); }},
     {"monkey", 1, 1, [](Driver& game, const Step& step) { PlayAtRandom(game, step.Number(0)); }},
     {"expect-profile", 3, Many, [](Driver&, const Step& step) { ExpectProfile(step.Arguments[0], step.Arguments[1], step.Tails[2]); }},
     {"expect-preference", 3, 3, [](Driver&, const Step& step) { ExpectPreference(step.Arguments[0], step.Arguments[1], step.Number(2)); }},

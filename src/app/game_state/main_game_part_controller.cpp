@@ -47,7 +47,7 @@ void MainGamePartController::Init() {
     _objects.Bind<IGamePartContext>(*_partContext);
     _objects.Add<HardTutorialLogic>();
     auto& pointer = _objects.Add<TutorialPointerController>();
-    _hardTutorial = &_objects.Add<HardTutorialController>();
+    _hardTutorial = &_objects.Add<HardTutorialController>(pointer);
     _objects.Add<SoftTutorialController>(pointer);
     _objects.Bind<ITutorialState>(*_hardTutorial);
 }

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-#include <openssl/hmac.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
@@ -85,17 +84,6 @@ int Device::ProcessorCount() {
 
 int Device::MemoryMegabytes() {
     return SDL_GetSystemRAM();
-}
-
-std::string Device::UniqueIdentifier() {
-    // machine-id(5) asks that the id leave the machine only as a keyed hash.
-    const std::string machineId = ReadValue("/etc/machine-id");
-    const std::string key = machineId == Unknown ? Name() : machineId;
-    constexpr std::array<unsigned char, 6> Purpose{'n', 'e', 'r', 'i', 'l', 'o'};
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Purpose.data(), Purpose.size(), digest.data(),
-         nullptr);
-    return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + 16, ""));
 }
 
 std::string Device::SystemLanguage() {

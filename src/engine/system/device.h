@@ -29,8 +29,6 @@ public:
     static std::string ProcessorName();
     static int ProcessorCount();
     static int MemoryMegabytes();
-    /// 32 hex digits that stay the same on one machine and do not give away the machine's own id.
-    static std::string UniqueIdentifier();
     /// The English name of the user's language, such as "Russian".
     static std::string SystemLanguage();
 

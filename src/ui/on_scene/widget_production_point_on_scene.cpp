@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "logic/currencies/currencies_logic_manager.h"
 #include "logic/production/production_points_logic_manager.h"
+#include "services/analytics/analytics_constants.h"
 #include "services/analytics/analytics_event_manager.h"
 #include "services/formatting/scientific_notation.h"
 #include "tutorial/hard_tutorial_aggregator.h"
@@ -127,7 +128,8 @@ void WidgetProductionPointOnScene::RefreshCycle() {
 void WidgetProductionPointOnScene::HandleUnlockClick() {
     if (_productionPointsLogic->TryUnlockProductionPoint(_productionPointId)) {
         Core::DependencyScope::Game().Resolve<AppSystems::AnalyticsEventManager>().TrackLevelProgress(
-            _productionPointsLogic->GetProductionPointIndex(_productionPointId), "ProductionPoint");
+            _productionPointsLogic->GetProductionPointIndex(_productionPointId),
+            AppSystems::LevelProgressConstants::ProductionPoint);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "definitions/constants_defs.h"
 #include "generated/labels_map.h"
 #include "logic/restaurant/restaurant_logic_manager.h"
+#include "services/analytics/analytics_constants.h"
 #include "ui/dialogs/stations/value_preview.h"
 #include "ui/framework/view_support.h"
 #include "ui/labels/labels_helper.h"
@@ -16,7 +17,7 @@ NERILO_REGISTER_COMPONENT(WidgetCook)
 void WidgetCook::BuildView(int cookIndex) {
     Core::DependencyScope::Game().Inject(_restaurantLogic);
     _cookIndex = cookIndex;
-    BuildRow(cookIndex, Generated::LabelsMap::WidgetCook_Cook, "Cook");
+    BuildRow(cookIndex, Generated::LabelsMap::WidgetCook_Cook, AppSystems::LevelProgressConstants::Cook);
     _subscribeAggregator->ListenGameEvent(_restaurantLogic->Upgrades().OnCookUnlocked, this, &WidgetCook::RefreshView);
     _subscribeAggregator->ListenGameEvent(Cook().OnCookLevelUp, this, &WidgetCook::RefreshView);
     if (cookIndex == 0) {

@@ -4,6 +4,7 @@
 #include "generated/labels_map.h"
 #include "logic/restaurant/restaurant_logic_manager.h"
 #include "logic/transport/transports_logic_manager.h"
+#include "services/analytics/analytics_constants.h"
 #include "services/formatting/scientific_notation.h"
 #include "ui/dialogs/stations/value_preview.h"
 #include "ui/framework/view_support.h"
@@ -31,7 +32,7 @@ void WidgetVehicle::ShowValues(int level, bool isMaxLevel) {
 void WidgetCarrier::BuildView(int carrierIndex) {
     _carriersLogic = &Core::DependencyScope::Game().Resolve<RestaurantLogicManager>().Carriers();
     _carrierIndex = carrierIndex;
-    BuildRow(carrierIndex, LabelsMap::WidgetCarrier_Carrier, "Carrier");
+    BuildRow(carrierIndex, LabelsMap::WidgetCarrier_Carrier, AppSystems::LevelProgressConstants::Carrier);
     _subscribeAggregator->ListenGameEvent(_carriersLogic->OnCarrierUnlocked, this, &WidgetCarrier::RefreshView);
     _subscribeAggregator->ListenGameEvent(Carrier().OnCarrierLevelUp, this, &WidgetCarrier::RefreshView);
 }
@@ -110,11 +111,13 @@ bool WidgetTransport::TryUpgradeLevel() {
 }
 
 void WidgetTruck::BuildView(int truckIndex) {
-    BuildTransport(TransportType::Truck, truckIndex, LabelsMap::WidgetTruck_Truck, "Truck");
+    BuildTransport(TransportType::Truck, truckIndex, LabelsMap::WidgetTruck_Truck,
+                   AppSystems::LevelProgressConstants::Truck);
 }
 
 void WidgetShip::BuildView(int shipIndex) {
-    BuildTransport(TransportType::Ship, shipIndex, LabelsMap::WidgetShip_Ship, "Ship");
+    BuildTransport(TransportType::Ship, shipIndex, LabelsMap::WidgetShip_Ship,
+                   AppSystems::LevelProgressConstants::Ship);
     if (shipIndex == 0) {
         BindUnlockButtonForTutorial(Definitions::HardTutorialElements::WidgetButtonUnlockFirstShip);
     }
