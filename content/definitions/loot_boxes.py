@@ -28,7 +28,7 @@ def _box(level, tier, name, *, draws, size, always=(), sure_kitchen_card=False):
         "DropContainers": [
             _container(island_cards, weight=5, limit=2, guaranteed=True),
             _container(kitchen_cards, weight=3, guaranteed=sure_kitchen_card),
-            _container([(3, gems(3 * size)), (1, gems(8 * size))], weight=2),
+            _container([(3, gems(2 * size)), (1, gems(5 * size))], weight=2),
         ],
         "GuaranteedRewards": [tokens(20 * size * level), *always],
     }

@@ -9,9 +9,9 @@ _ISLANDS_GROUP, _KITCHEN_GROUP = 0, 1
 
 # tier: (cards, tokens) from hiring to the last level, and the two colours of its cards
 _TIERS = {
-    "Rare": (Ramp(2, 90), Ramp(10, 1_500), "#4AA8FF", "#BFE2FF"),
-    "Epic": (Ramp(2, 50), Ramp(20, 2_500), "#A861F2", "#E0C4FF"),
-    "Legendary": (Ramp(1, 30), Ramp(30, 4_000), "#FFA726", "#FFE3A8"),
+    "Rare": (Ramp(2, 50), Ramp(10, 1_500), "#4AA8FF", "#BFE2FF"),
+    "Epic": (Ramp(2, 30), Ramp(20, 2_500), "#A861F2", "#E0C4FF"),
+    "Legendary": (Ramp(1, 20), Ramp(30, 4_000), "#FFA726", "#FFE3A8"),
 }
 
 
@@ -30,7 +30,7 @@ def _manager(group, name, tier, bonus, prefab=None):
 
 
 def _island_manager(resource, tier, prefab=None):
-    levels = [{"ProductionSpeedUp": 1 + level / 4, "CapacityGain": 20 * level} for level in _LEVELS]
+    levels = [{"ProductionSpeedUp": 1 + level / 8, "CapacityGain": 20 * level} for level in _LEVELS]
     bonus = _bonus("ProductionPoint", TargetProductionPointId=point_id(resource), LevelBonuses=levels)
     return _manager(_ISLANDS_GROUP, resource, tier, bonus, prefab)
 

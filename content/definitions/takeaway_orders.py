@@ -23,8 +23,8 @@ def on_level(level, rank_count):
                 "MaxRecipeVariantsCount": 2 if rank < 3 else 3,
                 "MinOrderTimeSeconds": 15 if rank < 4 else 30,
                 "MaxOrderTimeSeconds": 30 + 15 * (rank // 3),
-                "MinManagersCurrencyAmount": (8 + rank) * level,
-                "MaxManagersCurrencyAmount": (14 + 2 * rank) * level,
+                "MinManagersCurrencyAmount": (4 + rank // 2) * level,
+                "MaxManagersCurrencyAmount": (5 + rank) * level,
                 "LootBoxes": [box_id("Small", level)] * 3 + [box_id("Large", level)],
             }
             for rank in range(1, rank_count + 1)

@@ -70,7 +70,7 @@ def fridges(*, levels, capacity, prices):
     }
 
 
-def island(resource, *, unlock, prices, base_yield, yield_steps, after=None, cycle=Ramp(10, 4), stored_cycles=3):
+def island(resource, *, unlock, prices, base_yield, yield_steps, after=None, cycle=Ramp(16, 8), stored_cycles=2):
     """An island makes `base_yield` + step x level a cycle, with one of `yield_steps` for every ten levels.
 
     Its store holds `stored_cycles` times the yield of the same level.

@@ -13,7 +13,7 @@ from .common import global_level
 # fmt: off
 _STATIONS = dict(
     cooks=stations.cooks(unlock=[10, 350, 3_000, 14_000], levels=50,
-                         prices=Prices(8, 1.15), markup=1.5, dish_price=Ramp(1, 25, jump=1.25)),
+                         prices=Prices(8, 1.15), markup=1.5, dish_price=Ramp(1, 21, jump=1.25)),
     carriers=stations.carriers(unlock=[FREE, 900, 8_000], levels=30, prices=Prices(15, 1.15), markup=2.5,
                                speed=Ramp(1.6, 2.8), capacity=Ramp(4, 44, jump=1.2)),
     fridges=stations.fridges(levels=30, capacity=Ramp(9, 140, jump=1.2),
@@ -25,9 +25,10 @@ _STATIONS = dict(
 )
 
 _ISLANDS = [
-    island(SALMON, unlock=20, prices=Prices(10, 1.15), base_yield=3, yield_steps=[1, 2, 3]),
-    island(RICE, after=SALMON, unlock=150, prices=Prices(25, 1.15), base_yield=3, yield_steps=[1, 2, 3]),
-    island(NORI, after=RICE, unlock=800, prices=Prices(70, 1.15), base_yield=3, yield_steps=[1, 2, 3]),
+    island(SALMON, unlock=20, prices=Prices(10, 1.15), base_yield=3, yield_steps=[1, 2, 3], cycle=Ramp(10, 7),
+           stored_cycles=3),
+    island(RICE, after=SALMON, unlock=150, prices=Prices(35, 1.15), base_yield=6, yield_steps=[1, 2, 3]),
+    island(NORI, after=RICE, unlock=800, prices=Prices(120, 1.15), base_yield=6, yield_steps=[1, 2, 3]),
 ]
 
 _RANKS = [

@@ -12,6 +12,7 @@
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "playtest/targets.h"
+#include "playtest/tutorial_follower.h"
 #include "services/analytics/analytics_event_manager.h"
 #include "services/game_state/game_state_controller.h"
 
@@ -50,6 +51,9 @@ public:
     /// False when the time runs out first.
     bool PlayUntil(const std::function<bool()>& isDone, double seconds) {
         const double end = Time::UnscaledElapsed() + seconds;
+        if (!IsVisible(LootBoxDialog)) {
+            FollowTutorial(_game, std::numeric_limits<int>::max());
+        }
         while (!isDone()) {
             if (Time::UnscaledElapsed() >= end) {
                 return false;

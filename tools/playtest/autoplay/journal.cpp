@@ -9,6 +9,7 @@
 #include "logic/recipes/recipes_logic_manager.h"
 #include "logic/reputation/reputation_level_logic_manager.h"
 #include "logic/restaurant/restaurant_logic_manager.h"
+#include "logic/takeaway/takeaway_orders_logic_manager.h"
 #include "playtest/autoplay/game_logic.h"
 #include "playtest/script.h"
 #include "services/context/main_game_part_context.h"
@@ -73,6 +74,12 @@ void Journal::StartLevel() {
     _minute = {.Start = Now()};
     The<RestaurantLogicManager>().Orders().OnOrderBillPaid.Subscribe(
         _lifetime.GetToken(), [this](int /*orderId*/, double amount, bool /*tipped*/) { NoteBill(amount); });
+    The<TakeawayOrdersLogicManager>().OnCurrencyGetForOrder.Subscribe(
+        _lifetime.GetToken(), [this](const std::string& currencyId, double amount) {
+            if (currencyId == The<AppSystems::MainGamePartContext>().CurrencyIdSoft()) {
+                NoteBill(amount);
+            }
+        });
 }
 
 void Journal::NoteTurn(bool acted, bool hadChoice, Link narrowest) {

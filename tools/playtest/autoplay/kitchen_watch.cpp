@@ -35,7 +35,9 @@ Station BlameOutdoors(const std::string& resourceId) {
     if (island.GetStoredResourceCount() >= load) {
         return Station::Fleet(island.TransportType());
     }
-    return {island.CheckProductionIsStopped() ? Link::IslandStores : Link::Islands, island.PointId()};
+    const bool overflows =
+        island.CheckProductionIsStopped() || island.GetStorageCapacity() < island.GetProductionCount();
+    return {overflows ? Link::IslandStores : Link::Islands, island.PointId()};
 }
 
 Station Blame(const IngredientResourceInfo& missing) {
