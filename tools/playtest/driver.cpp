@@ -16,6 +16,9 @@ using namespace Engine;
 
 namespace {
 
+// Bounded, so that the growth of a long run's memory is the game's own.
+constexpr std::size_t KeptLogLines = 1000;
+
 RuntimeOptions ToRuntimeOptions(const Options& options) {
     RuntimeOptions runtime{.DataFolder = options.DataFolder, .Seed = options.Seed};
     runtime.ExtraContentRoots = {Files::SharedFolder("nerilo-tests")};
@@ -137,11 +140,14 @@ bool Driver::LogContains(std::string_view text) const {
 }
 
 std::string Driver::LogTail() const {
-    return fmt::to_string(fmt::join(std::span(_log).last(std::min<std::size_t>(_log.size(), 8)), "\n"));
+    return fmt::to_string(fmt::join(_log.end() - std::min<std::ptrdiff_t>(std::ssize(_log), 8), _log.end(), "\n"));
 }
 
 void Driver::NoteLogLine(const std::string& text, const std::string& trace, bool isError) {
     _log.push_back(text);
+    if (_log.size() > KeptLogLines) {
+        _log.pop_front();
+    }
     if (isError && !_options.AllowErrors && _firstError.empty() && !IsCancelledPurchase(text)) {
         _firstError = text + "\n" + trace;
     }

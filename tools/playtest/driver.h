@@ -58,7 +58,7 @@ private:
     void FailOnError();
 
     Options _options;
-    std::vector<std::string> _log;
+    std::deque<std::string> _log;
     std::string _firstError;
     bool _minimised = false;
     Engine::Lifetime _lifetime;

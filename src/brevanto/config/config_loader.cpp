@@ -98,7 +98,10 @@ void ConfigLoader::FallBack() {
     } else {
         _appKnowledge.ConfigLoadType = ConfigLoadType::None;
         OnConfigFailedToLoad.Invoke();
-        Logger::LogWarning("Config failed to load");
+        // With no service to ask, nothing has gone wrong.
+        if (!_configURIs.empty()) {
+            Logger::LogWarning("Config failed to load");
+        }
     }
 }
 

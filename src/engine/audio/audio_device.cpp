@@ -22,7 +22,8 @@ namespace AudioDevice {
 namespace {
 
 constexpr int SampleRate = 44100;
-constexpr int BufferSamples = 1024;
+// The sound thread wakes once for each buffer, even while the game is minimised and silent.
+constexpr int BufferSamples = 2048;
 /// The mixer plays its one stream apart from its numbered channels.
 constexpr int StreamChannel = -2;
 

@@ -111,6 +111,10 @@ std::shared_ptr<Model> Reader::Read(const std::string& name) {
     for (const int root : At(_file.scenes, std::max(_file.defaultScene, 0), "scene").nodes) {
         AddNode(root, ModelNode::None);
     }
+    for (ModelPart& part : _parts) {
+        part.Vertices.shrink_to_fit();
+        part.Indices.shrink_to_fit();
+    }
     std::vector<AnimationClip> clips;
     for (const tinygltf::Animation& animation : _file.animations) {
         clips.push_back(ReadClip(animation));

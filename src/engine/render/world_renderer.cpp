@@ -37,19 +37,17 @@ void WorldRenderer::Draw(RenderTarget& screen) {
     }
 
     _target.Describe({.Size = screen.Description().Size, .HasDepth = true, .Samples = Samples});
-    _target.ClearColor(background.ToVector());
     for (const Camera* camera : cameras) {
-        Log::Guard([&] { DrawCamera(*camera); });
+        Log::Guard([&] { DrawCamera(*camera, camera == cameras.front() ? std::optional(background) : std::nullopt); });
     }
     _target.CopyTo(screen);
 }
 
-void WorldRenderer::DrawCamera(const Camera& camera) {
+void WorldRenderer::DrawCamera(const Camera& camera, std::optional<Color> background) {
     static const std::array forward{std::string(Material::ForwardPass)};
 
     _view = ViewUniforms(camera);
     const Frustum frustum(_view.ViewProjection);
-    _target.ClearDepth();
     _models.Gather(frustum, camera.CullingMask());
 
     std::vector<RenderPass*> passes;
@@ -61,6 +59,11 @@ void WorldRenderer::DrawCamera(const Camera& camera) {
         std::ranges::lower_bound(passes, RenderPassEvents::AfterRenderingOpaques, {}, &RenderPass::RenderPassEvent);
 
     RunPasses({passes.begin(), late});
+    // Only now: a tiled renderer would write every cleared sample out, and read it back, round a change of target.
+    if (background) {
+        _target.ClearColor(background->ToVector());
+    }
+    _target.ClearDepth();
     DrawRenderers({forward, RenderQueueRange::Opaque});
     RunPasses({late, passes.end()});
     DrawRenderers({forward, RenderQueueRange::Transparent});

@@ -13,7 +13,7 @@ public:
     void Draw(RenderTarget& screen);
 
 private:
-    void DrawCamera(const Camera& camera);
+    void DrawCamera(const Camera& camera, std::optional<Color> background);
     void RunPasses(std::span<RenderPass* const> passes);
 
     RenderTarget& CameraTarget() override { return _target; }

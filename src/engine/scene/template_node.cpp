@@ -20,7 +20,7 @@ void SetFields(TemplateComponent& component, const DataNode& fields, int styleDe
     const auto& known = component.Type->Fields;
     for (auto& [key, value] : fields.Members()) {
         if (const auto field = std::ranges::find(known, key, &ComponentField::Key); field != known.end()) {
-            component.Values[field - known.begin()] = std::move(value);
+            component.Values[field - known.begin()] = std::make_shared<DataNode>(std::move(value));
         } else if (key != "style") {
             std::vector<std::string_view> keys;
             std::ranges::transform(known, std::back_inserter(keys), &ComponentField::Key);
@@ -38,7 +38,7 @@ void SetComponent(TemplateNode& node, const std::string& typeName, const DataNod
         std::erase_if(node.Components, [type](const TemplateComponent& each) { return each.Type == type; });
         return;
     }
-    TemplateComponent blank{type, fields, std::vector<std::optional<DataNode>>(type->Fields.size())};
+    TemplateComponent blank{type, fields, std::vector<std::shared_ptr<const DataNode>>(type->Fields.size())};
     if (type->IsTransform) {
         if (!node.Placement || node.Placement->Type != type) {
             node.Placement = std::move(blank);

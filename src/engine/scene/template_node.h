@@ -15,8 +15,8 @@ struct ComponentType;
 struct TemplateComponent {
     const ComponentType* Type;
     DataNode Origin;
-    /// One for each of the type's fields; empty where nothing is given.
-    std::vector<std::optional<DataNode>> Values;
+    /// One for each of the type's fields; empty where nothing is given. Every use of a template shares its values.
+    std::vector<std::shared_ptr<const DataNode>> Values;
 };
 
 /// An object of a template, with the templates that it uses laid under it.

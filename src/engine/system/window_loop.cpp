@@ -15,7 +15,7 @@ namespace Engine {
 namespace {
 
 // With no window on show, SDL's own wait for events would wake a thousand times a second.
-constexpr std::chrono::milliseconds PausedNap{100};
+constexpr std::chrono::milliseconds PausedNap{200};
 
 // Loading is a chain of some thirty steps, mostly tiny, each of which would otherwise wait for the display.
 constexpr int ExtraLoadingSteps = 7;
