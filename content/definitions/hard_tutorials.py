@@ -69,11 +69,11 @@ _WELCOME = [
     wait(SHEET_SLIDE), press("UnlockFirstCook", hand=-25),
     *checkpoint("Cook"),
 
-    close_sheets(), look_at("FirstCook", zoom=8), say(3, wait_for_tap=True),
+    close_sheets(), look_at("FirstCook", zoom=9), say(3, wait_for_tap=True),
     say(4), look_at("FirstIsland", zoom=10), wait(CAMERA_MOVE + 0.2), press("UnlockSalmonIsland"),
     *checkpoint("Island"),
 
-    look_at("FirstIsland", zoom=8), say(5), wait(2.5),
+    look_at("FirstIsland", zoom=10), say(5), wait(2.5),
     look_at("Warehouse", zoom=10), wait(CAMERA_MOVE), close_sheets(), tap_building("Warehouse", hand=60),
     say(6), wait(SHEET_SLIDE), press("Tab_Ships"), wait(0.2), press("UnlockFirstShip", hand=-25),
     *checkpoint("Ship"),
@@ -82,7 +82,7 @@ _WELCOME = [
     step("AddIngredientResourcesToProductionPointTutorial", ProductionPointId=point_id(SALMON), Value=5),
     # The times last the ship's round trip, and then from its landing until the first guest has paid.
     follow("FirstShip", zoom=9, seconds=10.5),
-    say(8), follow("FirstCook", zoom=8, seconds=7), overview(), wait(6),
+    say(8), follow("FirstCook", zoom=10, seconds=7), overview(), wait(6),
     say(9, wait_for_tap=True),
     step("SendTutorialFinishAnalyticsTutorial"), step("SavePointTutorial", PointId="Finish"),
 ]

@@ -97,12 +97,19 @@ TEST_F(Sound, FadesRunInScaledTime) {
 }
 
 TEST_F(Sound, MusicGoesOnUntilTheManagerStops) {
-    _sound.Music().SetPlaylist({"Tone"});
+    _sound.Music().SetPlaylist({"Tone", "Tone"});
     _engine.Wait(7);
     EXPECT_EQ(Playing(_sound.Music()).size(), 1u);
     EXPECT_EQ(_sound.Music().GetObject().ChildCount(), 1);
     _sound.UninitManager();
     EXPECT_TRUE(Playing(_sound.Music()).empty());
+}
+
+TEST_F(Sound, ALoneTrackLoopsWithoutBeingStartedAgain) {
+    _sound.Music().SetPlaylist({"Tone"});
+    const Engine::Handle<AudioSource> first = Playing(_sound.Music()).at(0);
+    _engine.Wait(7);
+    EXPECT_TRUE(first && first->IsPlaying());
 }
 
 TEST_F(Sound, TheShippedClipsDecodeAndPlayOnADevice) {

@@ -28,6 +28,7 @@ public:
     void StartFadeOut(float fadeOutTime);
     void FadeOutSound(float fadeTime) { StartFadeOut(fadeTime); }
 
+    void SetLoop(bool loop) { _source->SetLoop(loop); }
     void SetVolume(float baseVolume);
     void SetSpatialSettings(const SpatialSettings& settings);
     /// What it follows; with none it stays at its parent.

@@ -22,6 +22,8 @@ void MusicController::ChangeCommonTrack() {
     const std::string track = EnumerableExtensions::GetRandomElement(_playlist);
     _currentWrapper = &AudioSourceWrapper::Create(GetObject(), track,
                                                   _resources.LoadResourcePreloaded<Engine::AudioClip>(track), _mixer);
+    // Starting a lone track anew would leave a few frames of silence at its seam.
+    _currentWrapper->SetLoop(_playlist.size() == 1);
     _currentWrapper->Play(0, 0);
     _currentWrapper->OnSourceCompleted.Subscribe(GetToken(), [this] { ChangeCommonTrack(); });
 }

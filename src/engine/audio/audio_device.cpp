@@ -26,6 +26,7 @@ constexpr int SampleRate = 44100;
 constexpr int BufferSamples = 2048;
 /// The mixer plays its one stream apart from its numbered channels.
 constexpr int StreamChannel = -2;
+constexpr int Forever = -1;
 
 bool Opened = false;
 std::vector<bool> ChannelTaken;
@@ -94,10 +95,10 @@ std::shared_ptr<AudioSamples> OpenStream(const std::filesystem::path& file) {
     return samples->Stream ? samples : nullptr;
 }
 
-int Play(const AudioSamples& samples, float gain) {
+int Play(const AudioSamples& samples, float gain, bool loop) {
     if (samples.Stream) {
         SetGain(StreamChannel, gain);
-        Mix_PlayMusic(samples.Stream.get(), 1);
+        Mix_PlayMusic(samples.Stream.get(), loop ? Forever : 1);
         return StreamChannel;
     }
     const int channel =
@@ -108,7 +109,7 @@ int Play(const AudioSamples& samples, float gain) {
     }
     ChannelTaken[channel] = true;
     SetGain(channel, gain);
-    Mix_PlayChannel(channel, samples.Chunk.get(), 0);
+    Mix_PlayChannel(channel, samples.Chunk.get(), loop ? Forever : 0);
     return channel;
 }
 

@@ -31,7 +31,7 @@ std::shared_ptr<AudioSamples> Decode(std::string_view file);
 std::shared_ptr<AudioSamples> OpenStream(const std::filesystem::path& file);
 
 /// Starts the sound on a channel that is the caller's until it is released.
-int Play(const AudioSamples& samples, float gain);
+int Play(const AudioSamples& samples, float gain, bool loop);
 void SetGain(int channel, float gain);
 void SetPaused(int channel, bool paused);
 bool HasEnded(int channel);

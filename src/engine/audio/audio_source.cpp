@@ -57,9 +57,9 @@ void AudioSource::OnLateFrame() {
     }
     if (!_clip->Samples) {
         _silentSeconds += Time::UnscaledDeltaTime();
-        _playing = _silentSeconds < _clip->Length;
+        _playing = _loop || _silentSeconds < _clip->Length;
     } else if (!_channel) {
-        _channel = AudioDevice::Play(*_clip->Samples, Gain());
+        _channel = AudioDevice::Play(*_clip->Samples, Gain(), _loop);
     } else if (AudioDevice::HasEnded(*_channel)) {
         Stop();
     } else {

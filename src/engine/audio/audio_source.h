@@ -37,6 +37,8 @@ public:
     /// From the start. It is first heard at the end of the frame, at the volume that it has by then.
     void Play();
     void Stop();
+    /// Before `Play`. The device then joins the clip's end to its start, with no gap.
+    void SetLoop(bool loop) { _loop = loop; }
     void SetPaused(bool paused);
     /// False while paused, and once the clip is over.
     bool IsPlaying() const { return _playing && !_paused; }
@@ -57,6 +59,7 @@ private:
     std::shared_ptr<const AudioMixerGroup> _output;
     SpatialSettings _spatial;
     float _volume = 1;
+    bool _loop = false;
     bool _playing = false;
     bool _paused = false;
     bool _inBackground = false;
