@@ -60,3 +60,5 @@ target_link_libraries(bare_window PRIVATE PkgConfig::SDL2 PkgConfig::GLES)
 
 add_test(NAME bake COMMAND ${NERILO_PYTHON} ${PROJECT_SOURCE_DIR}/tests/bake/test_bake.py)
 add_test(NAME models COMMAND ${NERILO_PYTHON} ${PROJECT_SOURCE_DIR}/tests/bake/test_models.py)
+
+include(cmake/stress.cmake)

@@ -88,6 +88,19 @@ TEST_F(Supply, AnIslandCompletesWholeCyclesAndRestsWhenFull) {
     EXPECT_EQ(island.GetProductionCycleProgress01(), 0.5f);
 }
 
+TEST_F(Supply, AnEndlessBacklogInTheProfileOnlyFillsTheIsland) {
+    Level.Data().Main.CurrentLevel->ProductionPoints.ProductionPoints[Salmon].AccumulatedTime = 1e30;
+    Level.Start();
+    Level.Step();
+    EXPECT_TRUE(Open(Salmon).CheckProductionIsStopped());
+}
+
+TEST_F(Supply, ACycleThatTakesNoTimeIsRefused) {
+    SalmonDef().ProductionCycleUpgrade.at(1).ProductionCycleDuration = 0;
+    Level.Start();
+    EXPECT_THROW(Open(Salmon), Engine::Exception);
+}
+
 TEST_F(Supply, AStatMovesThroughItsTiersUpToItsMaximum) {
     constexpr auto Count = ProductionPointStat::ProductionCount;
     SalmonDef().BaseProductionCount = 1;

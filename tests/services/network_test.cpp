@@ -26,6 +26,7 @@ TEST(MessagePackCodecTest, RefusesHostileMessages) {
     for (const std::string& bytes : {""s, "\xdd\xff\xff\xff\xff"s, std::string(1'000'000, '\x91'),
                                      "\x92\xc7\x05\x62\xce\x7f\xff\xff\xff\xc4\x01\x00"s, // two gigabytes
                                      "\x92\xd4\x62\xff\xc4\x01\x00"s,                     // a negative size
+                                     "\xa1\xa4"s,                                         // not UTF-8
                                      "\x92\xd4\x62\x09\xc4\x02\x10\x01"s}) {              // a short block
         EXPECT_THROW(MessagePackCodec::Decode(bytes), Engine::Exception);
     }

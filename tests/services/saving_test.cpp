@@ -59,7 +59,11 @@ TEST_F(SavingTest, SavesFifteenSecondsOfGameTimeAfterTheLastSave) {
 
 TEST_F(SavingTest, AnUnreadableProfileThrowsAndIsNeverReplaced) {
     _context.Data = nullptr;
-    for (const char* text : {"{", "null", "", "[]", R"({"Common": 5})"}) {
+    for (const char* text :
+         {"{", "null", "", "[]", R"({"Common": 5})",
+          R"({"Main": {"CurrentLevel": {"ShipTransporters": [{"Level": 2147483647}]}}})",
+          R"({"Common": {"Timers": {"Timers": {"a": {"TargetTimestampMs": -9000000000000000000}}}}})",
+          R"({"Main": {"DailyTasksData": {"LastRefreshDateTimeStamp": 1894017600000}}})"}) {
         _profiles->SetSave(text);
         EXPECT_THROW(_profiles->Load(), Engine::Exception) << text;
         _engine.Wait(16);

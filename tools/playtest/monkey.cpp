@@ -7,6 +7,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "playtest/driver.h"
+#include "playtest/script.h"
+#include "playtest/targets.h"
 
 namespace Playtest {
 
@@ -35,6 +37,11 @@ Vector2 LikelyPoint(RandomGenerator& random) {
     return points.at(std::max(random.Range(0, count), random.Range(0, count)));
 }
 
+bool IsLobbyFree() {
+    Object* shop = FindTarget("ScreenLobby/WidgetButtonShop");
+    return shop != nullptr && ReachablePoint(*shop) && FindTarget("ScreenLoader") == nullptr;
+}
+
 } // namespace
 
 void PlayAtRandom(Driver& game, double seconds) {
@@ -60,6 +67,23 @@ void PlayAtRandom(Driver& game, double seconds) {
         // Often at once, to catch what a second tap does during an animation.
         game.Wait(random.Range(0, 2) == 0 ? 0 : random.Range(0.0f, 0.6f));
     }
+}
+
+void ReturnToLobby(Driver& game) {
+    constexpr int Attempts = 200;
+    RandomGenerator random(game.Seed());
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        game.Wait(0.6);
+        if (IsLobbyFree()) {
+            return;
+        }
+        if (attempt % 4 == 3) {
+            game.Tap(LikelyPoint(random));
+        } else {
+            game.Back();
+        }
+    }
+    throw StepFailure("there is no way back to the lobby from:\n{}", DescribeVisibleTree());
 }
 
 } // namespace Playtest

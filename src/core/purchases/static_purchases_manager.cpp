@@ -1,5 +1,7 @@
 #include "core/purchases/static_purchases_manager.h"
 
+#include "engine/system/preferences.h"
+
 #include <algorithm>
 
 namespace Core {
@@ -40,6 +42,7 @@ void StaticPurchasesManager::Purchase(const std::string& productId, PurchaseCall
 }
 
 void StaticPurchasesManager::DeliverNext() {
+    ConfirmSavedPurchases();
     const auto next = std::ranges::find_if(_pendingForProcess, [this](const Product& product) {
         return _defaults.PurchasedCallback || _sessionPurchases.contains(product.Definition.Id);
     });
@@ -66,7 +69,17 @@ void StaticPurchasesManager::Deliver(const Product& product, const PurchaseCallb
 }
 
 void StaticPurchasesManager::ConfirmPurchase(const Product& product) {
-    _store.ConfirmPendingPurchase(product);
+    _deliveredUnsaved.push_back(product);
+    ConfirmSavedPurchases();
+}
+
+void StaticPurchasesManager::ConfirmSavedPurchases() {
+    // While the disk is full, the store's open order is the only lasting record of the payment.
+    if (!Engine::Preferences::LastSaveFailed()) {
+        for (const Product& product : std::exchange(_deliveredUnsaved, {})) {
+            _store.ConfirmPendingPurchase(product);
+        }
+    }
 }
 
 void StaticPurchasesManager::ForgetHandlers() {

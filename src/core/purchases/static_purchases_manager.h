@@ -21,7 +21,7 @@ public:
     /// Starts the store unless that has been done; in any case replaces the default handlers.
     void LoadStore(std::vector<Platform::ProductDefinition> products, PurchaseCallbacks defaults);
     void Purchase(const std::string& productId, PurchaseCallbacks callbacks);
-    /// Hands over the oldest paid product that has a handler, and confirms it.
+    /// Hands over the oldest paid product that has a handler, and confirms it once what it gave is on the disk.
     void DeliverNext();
     /// Drops every callback into the application, which is about to go.
     void ForgetHandlers();
@@ -36,12 +36,14 @@ private:
 
     void Deliver(const Platform::Product& product, const PurchaseCallbacks& callbacks);
     void ConfirmPurchase(const Platform::Product& product);
+    void ConfirmSavedPurchases();
 
     Logger _logger = Logger::For<StaticPurchasesManager>();
     Platform::IStore& _store;
     StoreState _state = StoreState::NotLoaded;
     std::map<std::string, PurchaseCallbacks> _sessionPurchases;
     std::deque<Platform::Product> _pendingForProcess;
+    std::vector<Platform::Product> _deliveredUnsaved;
     PurchaseCallbacks _defaults;
 };
 

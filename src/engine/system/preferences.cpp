@@ -12,6 +12,7 @@ struct Store {
     std::unique_ptr<PreferencesFile> File;
     PreferenceValues Values;
     std::set<std::string, std::less<>> ChangedKeys;
+    bool LastSaveFailed = false;
 };
 
 Store& TheStore() {
@@ -53,9 +54,15 @@ void Preferences::Save() {
     try {
         store.File->Write(store.ChangedKeys, store.Values);
         store.ChangedKeys.clear();
+        store.LastSaveFailed = false;
     } catch (const std::exception& error) {
+        store.LastSaveFailed = true;
         Log::Error(fmt::format("The preferences were not saved. {}", error.what()));
     }
+}
+
+bool Preferences::LastSaveFailed() {
+    return TheStore().LastSaveFailed;
 }
 
 bool Preferences::HasKey(std::string_view key) {

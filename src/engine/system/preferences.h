@@ -19,6 +19,7 @@ public:
     static void Close();
     /// A failure is logged; the file then keeps the last whole save, and the next call tries again.
     static void Save();
+    static bool LastSaveFailed();
 
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key, int fallback = 0);

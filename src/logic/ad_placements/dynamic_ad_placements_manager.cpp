@@ -86,7 +86,8 @@ void DynamicAdPlacementsManager::TryShowPlacement() {
 }
 
 bool DynamicAdPlacementsManager::HasLasted(float seconds) const {
-    return std::chrono::milliseconds(_time->TimestampMs() - _lastTimePlacementStateChangedMs) >
+    // Either way, or a clock that is set back would hold the offer, or the wait for it, for as long.
+    return std::chrono::milliseconds(std::abs(_time->TimestampMs() - _lastTimePlacementStateChangedMs)) >
            std::chrono::duration<double>(seconds);
 }
 

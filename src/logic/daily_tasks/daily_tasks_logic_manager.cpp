@@ -91,10 +91,24 @@ bool DailyTasksLogicManager::TryCollectDailyReward(int index) {
 
 Engine::Routine DailyTasksLogicManager::RefreshEveryDay() {
     while (true) {
+        FollowClockSetBack();
         if (_time->DateTime() >= GetDateTimeToNextRefresh()) {
             Refresh();
         }
         co_yield Core::CoroutineSystemWaitForSeconds(SecondsBetweenChecks);
+    }
+}
+
+std::int64_t DailyTasksLogicManager::TodaysRefreshTimeStamp() const {
+    return Core::ToUnixTimestamp(Core::StartOfDay(_time->DateTime()) + std::chrono::hours(Def().RefreshTime));
+}
+
+void DailyTasksLogicManager::FollowClockSetBack() {
+    // Tasks dealt while the clock was a year fast would otherwise last for that year.
+    constexpr std::chrono::seconds Tolerance = std::chrono::days(1);
+    if (const std::int64_t today = TodaysRefreshTimeStamp();
+        Data().LastRefreshDateTimeStamp > today + Tolerance.count()) {
+        Data().LastRefreshDateTimeStamp = today;
     }
 }
 
@@ -117,8 +131,7 @@ void DailyTasksLogicManager::CheckDataAndInitializeQuests() {
         data.LevelId = _installedLevelId;
         data.QuestsData.resize(CurrentQuestDefs().size());
         std::ranges::generate(data.QuestsData, [] { return std::make_shared<FeaturesData::DailyTaskQuestData>(); });
-        data.LastRefreshDateTimeStamp =
-            Core::ToUnixTimestamp(Core::StartOfDay(_time->DateTime()) + std::chrono::hours(Def().RefreshTime));
+        data.LastRefreshDateTimeStamp = TodaysRefreshTimeStamp();
     }
     std::vector<int> all(data.QuestsData.size());
     std::iota(all.begin(), all.end(), 0);

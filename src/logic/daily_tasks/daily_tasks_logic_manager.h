@@ -48,6 +48,8 @@ private:
     FeaturesData::DailyTasksData& Data() const;
     const Definitions::DailyTasksDef& Def() const;
     Engine::Routine RefreshEveryDay();
+    std::int64_t TodaysRefreshTimeStamp() const;
+    void FollowClockSetBack();
     void Refresh();
     void CheckDataAndInitializeQuests();
     void CheckAndInitializeDailyRewards();

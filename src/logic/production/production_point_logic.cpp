@@ -28,6 +28,9 @@ ProductionPointLogic::ProductionPointLogic(const ProductionPointDef& def, const 
       _storage(data.AccumulatedIngredients, def.ProductionResourceId, UnlimitedCapacity) {
     Core::DependencyScope::Game().Inject(_bonuses, _saves);
     RecalculateCachedValues();
+    // Cycles are completed one by one, so a damaged profile's backlog could take for ever.
+    constexpr double MostOverdueCycles = 100;
+    _data.AccumulatedTime = std::min(_data.AccumulatedTime, _cachedCycleDuration * MostOverdueCycles);
 }
 
 double ProductionPointLogic::GetStatUpgradePrice(Stat stat) const {
@@ -99,6 +102,9 @@ void ProductionPointLogic::RecalculateCachedValues() {
     _cachedManagerExtraCapacity = _bonuses->GetProductionPointExtraCapacity(PointId());
     _cachedManagerSpeedMultiplier = _bonuses->GetProductionPointSpeedMultiplier(PointId());
     _cachedCycleDuration = GetCycleDuration();
+    if (_cachedCycleDuration <= 0) {
+        throw Engine::Exception("{} has no cycle at level {}", PointId(), _data.ProductionCycleDurationLevel);
+    }
     _storage.SetCapacity(GetStorageCapacity());
 }
 

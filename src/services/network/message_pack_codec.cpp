@@ -92,7 +92,11 @@ std::string Encode(std::string_view json) {
 
 std::string Decode(std::string_view bytes) {
     const Json message = Unpack(bytes);
-    return IsBlockArray(message) ? Unpack(Decompress(message)).dump() : message.dump();
+    try {
+        return IsBlockArray(message) ? Unpack(Decompress(message)).dump() : message.dump();
+    } catch (const Json::type_error&) {
+        throw Engine::Exception("Cannot read the MessagePack message: a text in it is not UTF-8");
+    }
 }
 
 } // namespace AppSystems::MessagePackCodec

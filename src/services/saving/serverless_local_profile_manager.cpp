@@ -5,6 +5,7 @@
 #include "engine/assets/data_node.h"
 #include "engine/system/preferences.h"
 #include "profile/game_data.h"
+#include "profile/profile_limits.h"
 #include "services/settings/build_info.h"
 #include "services/time/time_manager.h"
 
@@ -36,6 +37,7 @@ std::shared_ptr<GameData> ServerlessLocalProfileManager::Load() {
     if (!profile) {
         throw Engine::ContentException("GameData: the stored profile is null");
     }
+    RequireWithinLimits(*profile);
     return profile;
 }
 
