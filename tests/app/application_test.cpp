@@ -1,7 +1,6 @@
-#include "app/game_process.h"
+#include "app/running_game_test.h"
 #include "core/coroutines/coroutine_manager.h"
 #include "core/errors/error_handler.h"
-#include "core/injection/dependency_scope.h"
 #include "core/purchases/purchases_manager.h"
 #include "definitions/definitions_holder.h"
 #include "engine/scene/scenes.h"
@@ -16,8 +15,6 @@
 #include "services/game_state/game_state_controller.h"
 #include "services/restart/game_restarter.h"
 #include "services/saving/save_trigger_manager.h"
-#include "support/log_recorder.h"
-#include "support/test_engine.h"
 
 #include "generated/resource_map.h"
 #include <gmock/gmock.h>
@@ -29,15 +26,8 @@ using namespace Game::FeaturesLogic;
 using Core::DependencyScope;
 using Engine::Preferences;
 
-class ApplicationTest : public testing::Test {
+class ApplicationTest : public Testing::RunningGameTest {
 protected:
-    template <typename T>
-    static T& Get() {
-        return DependencyScope::Game().Resolve<T>();
-    }
-
-    void Launch() { _game.emplace(_engine.Runtime()); }
-
     /// Steps until a line with this text is logged once more.
     void AwaitLog(std::string_view text) {
         const int before = _log.Count(text);
@@ -47,7 +37,7 @@ protected:
         ASSERT_GT(_log.Count(text), before) << text;
     }
 
-    void AwaitGame() {
+    void AwaitLoaded() {
         AwaitLog("Task LoadGameTask completed");
         _engine.Wait(1);
     }
@@ -57,15 +47,11 @@ protected:
         return {static_cast<int>(Engine::Scenes::FindAllOfType<Engine::Transform>(true).size()),
                 Get<Core::CoroutineManager>().RunningCount(), Engine::Subscription::LiveCount()};
     }
-
-    Testing::TestEngine _engine;
-    Testing::LogRecorder _log;
-    std::optional<GameProcess> _game;
 };
 
 TEST_F(ApplicationTest, StartsIntoALevelAndQuitsWithoutSaving) {
     Launch();
-    AwaitGame();
+    AwaitLoaded();
     std::string tasks;
     for (const std::string& line : _log.Lines) {
         if (const auto end = line.find("Task completed in"); end != std::string::npos) {
@@ -88,7 +74,7 @@ TEST_F(ApplicationTest, StartsIntoALevelAndQuitsWithoutSaving) {
 
 TEST_F(ApplicationTest, SoftRestartsComeBackToTheSavedGameAndDoNotGrow) {
     Launch();
-    AwaitGame();
+    AwaitLoaded();
     Get<GameContext>().Data->Common.Currencies.Currencies.at("Hard").Value = 1234;
     Get<SaveTriggerManager>().SaveData();
 
@@ -96,7 +82,7 @@ TEST_F(ApplicationTest, SoftRestartsComeBackToTheSavedGameAndDoNotGrow) {
     for (int restart = 0; restart < 20; ++restart) {
         GameRestarter::Restart(GameRestartReason::Cheat);
         GameRestarter::Restart(GameRestartReason::Cheat);
-        AwaitGame();
+        AwaitLoaded();
         counts.insert(Census());
     }
 
@@ -124,7 +110,7 @@ TEST_F(ApplicationTest, ReloadsRenewTheLevelAndAnnounceTheGameOnce) {
     int gameLoads = 0;
     int levelLoads = 0;
     Get<IGameStateController>().OnGameLoaded.Subscribe([&] { ++gameLoads; });
-    AwaitGame();
+    AwaitLoaded();
     Get<IGamePartController>().OnLevelInitialized.Subscribe([&] { ++levelLoads; });
     const auto* restaurant = &Get<RestaurantLogicManager>();
     const auto* rewards = &Get<RewardsLogicManager>();
@@ -148,7 +134,7 @@ TEST_F(ApplicationTest, ReloadsRenewTheLevelAndAnnounceTheGameOnce) {
 
 TEST_F(ApplicationTest, APurchasePaidJustBeforeARestartIsGrantedOnce) {
     Launch();
-    AwaitGame();
+    AwaitLoaded();
     for (const auto& [key, purchase] : Get<GameContext>().Defs->Purchases.Purchases) {
         EXPECT_TRUE(Get<Core::PurchasesManager>().GetProductMetadata(purchase.GamePurchaseId)) << key;
     }
@@ -159,7 +145,7 @@ TEST_F(ApplicationTest, APurchasePaidJustBeforeARestartIsGrantedOnce) {
 
     for (int restart = 0; restart < 2; ++restart) {
         GameRestarter::Restart(GameRestartReason::Cheat);
-        AwaitGame();
+        AwaitLoaded();
         EXPECT_EQ(Get<CurrenciesLogicManager>().GetValue("Hard"), gems + 80);
     }
 }
@@ -178,7 +164,7 @@ TEST_F(ApplicationTest, AnUnreadableProfileStopsTheLoaderAndStaysAsItIs) {
 
 TEST_F(ApplicationTest, TheFirstExceptionOfAnEngineCallbackReachesTheErrorHandler) {
     Launch();
-    AwaitGame();
+    AwaitLoaded();
     for (int count = 0; count < 2; ++count) {
         Engine::Log::Guard([] { throw Engine::Exception("Burnt rice"); });
         _engine.Step(2);

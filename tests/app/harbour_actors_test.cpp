@@ -1,4 +1,4 @@
-#include "app/harbour_fixture.h"
+#include "app/harbour_test.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/render/model_renderer.h"

@@ -1,4 +1,4 @@
-#include "app/harbour_fixture.h"
+#include "app/harbour_test.h"
 #include "definitions/global_levels_defs.h"
 #include "engine/scene/scenes.h"
 #include "view/production/production_points_view_controller.h"
@@ -76,7 +76,7 @@ protected:
 
     void ExpectAllToArrive() {
         for (int frame = 0; frame < 20 * 30; ++frame) {
-            Host.Step(1, 1.0 / 30);
+            _engine.Step(1, 1.0 / 30);
             for (Walker& walker : _walkers) {
                 if (walker.Mover.IsMoving() && !IsClear(walker.Body.Position())) {
                     walker.Trespass = walker.Body.Position();

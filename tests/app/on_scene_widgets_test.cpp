@@ -1,9 +1,8 @@
-#include "app/harbour_fixture.h"
+#include "app/harbour_test.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "logic/warehouse/warehouse_logic_manager.h"
-#include "support/test_pointer.h"
 #include "ui/dialogs/restaurant/dialog_restaurant.h"
 #include "ui/dialogs/warehouse/dialog_warehouse_and_transport.h"
 #include "ui/on_scene/change_effects_on_scene.h"
@@ -36,20 +35,18 @@ protected:
 
     void LookAt(Vector3 point, float size = 10) {
         Get<CameraController>().ScrollToImmediate(point, size);
-        Host.Step(2);
+        _engine.Step(2);
     }
 
     /// Answers the dialog that the tap has opened.
     template <typename Dialog>
     Handle<Dialog> Tap(const Transform& thing, Vector3 offset = {0, 0.8f, 0}) {
         Get<LobbyDialogsController>().CloseAllDialogs();
-        Host.Wait(1.5);
+        _engine.Wait(1.5);
         LookAt(thing.Position());
-        Mouse.Click(OnScreen(thing.Position() + offset));
+        _mouse.Click(OnScreen(thing.Position() + offset));
         return Get<LobbyDialogsController>().CurrentDialog().As<Dialog>();
     }
-
-    Testing::TestMouse Mouse{Host};
 };
 
 TEST_F(OnSceneWidgetsTest, AnIslandsButtonBuysAtExactlyItsPriceAndItsSignThenFillsUp) {
@@ -68,18 +65,18 @@ TEST_F(OnSceneWidgetsTest, AnIslandsButtonBuysAtExactlyItsPriceAndItsSignThenFil
 
     LookAt(Scenes::FindByName(id)->GetTransform().Position());
     wallet.Add("Soft", points.GetProductionPointUnlockPrice(id) - 1 - wallet.GetValue("Soft"), "Test");
-    Mouse.Click(*sign.GetObject().Find("WidgetButtonUnlock"));
-    Host.Wait(0.5);
+    _mouse.Click(*sign.GetObject().Find("WidgetButtonUnlock"));
+    _engine.Wait(0.5);
     EXPECT_FALSE(points.CheckIsProductionPointUnlocked(id));
     wallet.Add("Soft", 1, "Test");
-    Mouse.Click(*sign.GetObject().Find("WidgetButtonUnlock"));
-    Host.Wait(0.5);
+    _mouse.Click(*sign.GetObject().Find("WidgetButtonUnlock"));
+    _engine.Wait(0.5);
     ASSERT_TRUE(Shows(sign, "GoUnlockedState"));
     EXPECT_EQ(wallet.GetValue("Soft"), 0);
     EXPECT_FALSE(Shows(sign, "GoFull"));
 
     points.GetProductionPointLogic(id).AddIngredientResources(1e9);
-    Host.Step();
+    _engine.Step();
     EXPECT_TRUE(Shows(sign, "GoFull"));
     EXPECT_FALSE(Shows(sign, "GoUnlockedState/Icon"));
 }
@@ -97,9 +94,9 @@ TEST_F(OnSceneWidgetsTest, AChangeLabelStaysOnItsPointAtAnyZoomAndGoesAfterThree
         scales.push_back(label->GetTransform().LocalScale().x);
     }
     EXPECT_NEAR(scales[0] / scales[1], 2, 0.01f);
-    Host.Wait(2.8);
+    _engine.Wait(2.8);
     EXPECT_TRUE(label);
-    Host.Wait(0.3);
+    _engine.Wait(0.3);
     EXPECT_FALSE(label);
 }
 
@@ -135,7 +132,7 @@ TEST_F(OnSceneWidgetsTest, ATapOnAFigureOrAFridgeOpensItsTab) {
 
     const Object& shrimp = *Scene().RestaurantView().GetObject().Find("Shrimp");
     EXPECT_FALSE(Tap<Ui::DialogBase>(shrimp.GetTransform()));
-    Host.Step();
+    _engine.Step();
     EXPECT_TRUE(shrimp.GetComponent<Animator>().CurrentState().starts_with("Tap"));
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/running_game_test.h"
 #include "core/coroutines/coroutine_manager.h"
-#include "core/injection/dependency_scope.h"
 #include "engine/ui/label.h"
 #include "tutorial/hard_tutorial_controller.h"
 #include "ui/framework/view_builder_manager.h"
@@ -13,15 +12,10 @@ namespace Testing {
 class OpenLobbyTest : public RunningGameTest {
 protected:
     void SetUp() override {
-        _game.emplace(_engine.Runtime());
+        Launch();
         AwaitGame();
         Get<Game::HardTutorials::HardTutorialController>().CancelAndSkipAll();
         _engine.Wait(2);
-    }
-
-    template <typename Service>
-    static Service& Get() {
-        return Core::DependencyScope::Game().Resolve<Service>();
     }
 
     static Ui::ViewBuilderManager& Views() { return Get<Ui::ViewBuilderManager>(); }

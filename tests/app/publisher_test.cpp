@@ -1,7 +1,6 @@
 #include "app/running_game_test.h"
 #include "brevanto/publisher_service.h"
 #include "core/errors/error_handler.h"
-#include "core/injection/dependency_scope.h"
 #include "engine/base/files.h"
 #include "engine/system/web_request.h"
 #include "logic/currencies/currencies_logic_manager.h"
@@ -26,11 +25,6 @@ protected:
         const auto file = Engine::Files::DataFolder() / "settings.json";
         Engine::Files::WriteAtomically(file, Json{{"SdkSettings", {{"BrevantoSdkSettings", sdk}}}}.dump());
         _game.emplace(_engine.Runtime(), file);
-    }
-
-    template <typename T>
-    static T& Get() {
-        return Core::DependencyScope::Game().Resolve<T>();
     }
 
     /// Requests are answered within their frame, however busy the machine is.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game_process.h"
+#include "core/injection/dependency_scope.h"
 #include "engine/scene/scenes.h"
 #include "support/log_recorder.h"
 #include "support/test_engine.h"
@@ -11,14 +12,29 @@
 
 namespace Testing {
 
-/// The whole application, which a test starts by `_game.emplace`, and a mouse.
+/// The whole application, which a test starts by `Launch`, and a mouse.
 class RunningGameTest : public testing::Test {
 protected:
-    void Await(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 600 && !condition(); ++frame) {
-            _engine.Step();
+    template <typename Service>
+    static Service& Get() {
+        return Core::DependencyScope::Game().Resolve<Service>();
+    }
+
+    void Launch() { _game.emplace(_engine.Runtime()); }
+
+    /// Throws when the time runs out.
+    void RunUntil(const std::function<bool()>& done, double seconds = 300, double frameSeconds = 1.0 / 30) {
+        for (; !done(); seconds -= frameSeconds) {
+            if (seconds < 0) {
+                throw Engine::Exception("It did not happen in time");
+            }
+            _engine.Step(1, frameSeconds);
         }
-        ASSERT_TRUE(condition());
+    }
+
+    /// For what is due at once; returns a frame after it.
+    void Await(const std::function<bool()>& condition) {
+        RunUntil(condition, 10, TestEngine::FrameSeconds);
         _engine.Step();
     }
 

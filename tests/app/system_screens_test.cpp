@@ -1,6 +1,5 @@
 #include "app/running_game_test.h"
 #include "core/coroutines/coroutine_manager.h"
-#include "core/injection/dependency_scope.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/preferences.h"
@@ -28,7 +27,7 @@ using SystemScreensTest = Testing::RunningGameTest;
 
 TEST_F(SystemScreensTest, TheErrorOfAnUnreadableProfileSurvivesTheBackKeyAndRestarts) {
     Preferences::SetString("Profile", "{");
-    _game.emplace(_engine.Runtime());
+    Launch();
     AwaitShown<Ui::DialogSystemError>();
     Engine::Input::PostKey(Engine::Key::Back, true);
     _engine.Step();
@@ -46,7 +45,7 @@ TEST_F(SystemScreensTest, TheErrorOfAnUnreadableProfileSurvivesTheBackKeyAndRest
 }
 
 TEST_F(SystemScreensTest, RestartsFromAClickDoNotGrow) {
-    _game.emplace(_engine.Runtime());
+    Launch();
     std::set<std::array<int, 3>> counts;
     for (int restart = 0; restart < 20; ++restart) {
         AwaitGame();
@@ -55,8 +54,7 @@ TEST_F(SystemScreensTest, RestartsFromAClickDoNotGrow) {
         // The first run makes the profile, and so differs.
         if (restart > 0) {
             counts.insert({static_cast<int>(Engine::Scenes::FindAllOfType<Engine::Transform>(true).size()),
-                           Core::DependencyScope::Game().Resolve<Core::CoroutineManager>().RunningCount(),
-                           Engine::Subscription::LiveCount()});
+                           Get<Core::CoroutineManager>().RunningCount(), Engine::Subscription::LiveCount()});
         }
         Click<Ui::DialogSystemError>("WidgetButton");
     }
@@ -79,7 +77,7 @@ TEST_F(SystemScreensTest, TheDevelopersScreenWipesTheProfileAndHandsOnItsChoice)
     Click<Ui::ScreenDevLoginPanel>("ButtonStartGame");
     AwaitGame();
     EXPECT_EQ(FindOfType<Ui::ScreenDevLoginPanel>(), nullptr);
-    EXPECT_TRUE(Core::DependencyScope::Game().Resolve<LaunchSettings>().SkipTutorial);
+    EXPECT_TRUE(Get<LaunchSettings>().SkipTutorial);
 
     _engine.Wait(2);
     Click<Ui::ScreenLobby>("WidgetButtonRestaurant");
@@ -87,11 +85,10 @@ TEST_F(SystemScreensTest, TheDevelopersScreenWipesTheProfileAndHandsOnItsChoice)
 }
 
 TEST_F(SystemScreensTest, TheSocialScreenShowsAnErrorOnlyWhenTheSignInFails) {
-    _game.emplace(_engine.Runtime());
+    Launch();
     AwaitGame();
     int starts = 0;
-    const auto screen =
-        Core::DependencyScope::Game().Resolve<Ui::ViewBuilderManager>().ShowScreenLoginPanel([&] { ++starts; });
+    const auto screen = Get<Ui::ViewBuilderManager>().ShowScreenLoginPanel([&] { ++starts; });
     _engine.Step();
     for (const bool accept : {false, true}) {
         using Reply = Platform::LocalAccount::Reply;

@@ -1,15 +1,10 @@
-#include "app/game_process.h"
+#include "app/open_lobby_test.h"
 #include "core/errors/error_handler.h"
-#include "core/injection/dependency_scope.h"
-#include "engine/scene/scenes.h"
 #include "engine/system/window.h"
 #include "logic/global_levels/global_level_logic_manager.h"
 #include "logic/loot_boxes/loot_boxes_logic_manager.h"
 #include "logic/production/production_points_logic_manager.h"
 #include "services/game_state/game_state_controller.h"
-#include "support/test_engine.h"
-#include "support/test_pointer.h"
-#include "tutorial/hard_tutorial_controller.h"
 #include "ui/dialogs/loot_boxes/dialog_loot_box_opening.h"
 #include "ui/dialogs/loot_boxes/widget_loot_box_rewards.h"
 #include "ui/dialogs/production/dialog_upgrade_production_point.h"
@@ -36,20 +31,9 @@ using namespace FeaturesLogic;
 
 constexpr char SmallBox[] = "LootBox_Small_Level1";
 
-/// The whole game, with its lobby open.
-class WorldViewsTest : public testing::Test {
+class WorldViewsTest : public Testing::OpenLobbyTest {
 protected:
-    WorldViewsTest() {
-        _engine.Wait(5);
-        Get<HardTutorials::HardTutorialController>().CancelAndSkipAll();
-        _engine.Wait(2);
-    }
-    ~WorldViewsTest() override { EXPECT_FALSE(Get<Core::ErrorHandler>().ExceptionsProcessed()); }
-
-    template <typename T>
-    static T& Get() {
-        return Core::DependencyScope::Game().Resolve<T>();
-    }
+    void TearDown() override { EXPECT_FALSE(Get<Core::ErrorHandler>().ExceptionsProcessed()); }
 
     template <typename View>
     static std::size_t Count() {
@@ -83,9 +67,6 @@ protected:
         _engine.Wait(1.5);
     }
 
-    Testing::TestEngine _engine;
-    Testing::TestMouse _mouse{_engine};
-    AppSystems::GameProcess _game{_engine.Runtime()};
     const Vector2 _middle = Vector2(Window::Size()) / 2.0f;
 };
 

@@ -31,7 +31,7 @@ Engine::Routine ConfigLoader::RequestConfigInfo() {
     }
     co_yield Engine::WaitUntil{[this] { return !_appKnowledge.BrevantoId().value_or("").empty(); }};
     std::string layer;
-    co_yield ConfigInfoRequest::ExecuteAsync(_configWebHelper, _appKnowledge, &layer);
+    co_yield ConfigInfoRequest::ExecuteAsync(&_configWebHelper, &_appKnowledge, &layer);
     if (!layer.empty()) {
         Logger::LogVerbose("Config Info Request response: {}", layer);
         _attributionLoadType = layer == "device" ? AttributionLoadType::Device : AttributionLoadType::Attribution;

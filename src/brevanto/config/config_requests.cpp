@@ -26,10 +26,10 @@ Engine::Routine ConfigRequest::ExecuteAsync(EventData query, Text* reply) const 
     }
 }
 
-Engine::Routine ConfigInfoRequest::ExecuteAsync(const WebHelper& webHelper, const AppKnowledge& knowledge,
+Engine::Routine ConfigInfoRequest::ExecuteAsync(const WebHelper* webHelper, const AppKnowledge* knowledge,
                                                 std::string* layer) {
-    const EventData query = EventData(knowledge).BundleId().BrevantoId().BundleVersion();
-    const Request request(webHelper.CreateGetQueryRequest("config_info", query));
+    const EventData query = EventData(*knowledge).BundleId().BrevantoId().BundleVersion();
+    const Request request(webHelper->CreateGetQueryRequest("config_info", query));
     co_yield request.Completion();
     const Engine::WebResponse& response = request.Response();
     if (request.IsError()) {

@@ -25,7 +25,7 @@ private:
 class ConfigInfoRequest {
 public:
     /// The body of an error reply counts as the layer.
-    static Engine::Routine ExecuteAsync(const WebHelper& webHelper, const AppKnowledge& knowledge, std::string* layer);
+    static Engine::Routine ExecuteAsync(const WebHelper* webHelper, const AppKnowledge* knowledge, std::string* layer);
 };
 
 } // namespace Brevanto

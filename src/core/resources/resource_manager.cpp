@@ -33,8 +33,10 @@ void ResourceManager::UnloadForOwner(const ResourceOwner& owner) {
     }
 }
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters): a type_info lives for ever.
 Engine::Routine ResourceManager::Preload(std::vector<std::string> names, ResourceOwner owner,
                                          const std::type_info& pointerType, Engine::Assets::Batch::LoadOne load) {
+    // NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
     RefuseDuplicates(names);
     auto batch = Engine::Assets::Batch::Start(names, load);
     while (!batch->IsDone()) {

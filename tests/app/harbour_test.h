@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/game_process.h"
+#include "app/running_game_test.h"
 #include "core/errors/error_handler.h"
-#include "core/injection/dependency_scope.h"
 #include "definitions/definitions_holder.h"
 #include "logic/currencies/currencies_logic_manager.h"
 #include "logic/global_levels/global_level_logic_manager.h"
@@ -12,46 +11,28 @@
 #include "logic/transport/transports_logic_manager.h"
 #include "services/context/launch_settings.h"
 #include "services/game_state/game_state_controller.h"
-#include "support/test_engine.h"
 #include "view/restaurant/restaurant_view.h"
 #include "view/restaurant/restaurant_view_controller.h"
 #include "view/world/main_level_scene_installer.h"
 
-#include <gtest/gtest.h>
-
 namespace Testing {
 
-/// The whole game on its shipped content, past the tutorial.
-class HarbourTest : public testing::Test {
+/// The whole game on its shipped content, in the harbour; the tutorial never starts.
+class HarbourTest : public RunningGameTest {
 protected:
     using People = Game::FeaturesView::RestaurantViewController;
-
-    template <typename T>
-    static T& Get() {
-        return Core::DependencyScope::Game().Resolve<T>();
-    }
 
     static auto& Restaurant() { return Get<Game::FeaturesLogic::RestaurantLogicManager>(); }
     static auto& Scene() { return Get<Game::FeaturesView::MainLevelSceneInstaller>(); }
     static auto& Layout() { return Get<People>().GetConfiguration(Restaurant().Cooks().UnlockedCooksCount()); }
 
     void SetUp() override {
-        _game.emplace(Host.Runtime());
+        Launch();
         AwaitNextLevel();
-        Host.Wait(1);
+        _engine.Wait(1);
     }
 
     void TearDown() override { EXPECT_FALSE(Get<Core::ErrorHandler>().ExceptionsProcessed()); }
-
-    /// Throws when the time runs out.
-    void RunUntil(const std::function<bool()>& done, double seconds = 300, double frameSeconds = 1.0 / 30) {
-        for (; !done(); seconds -= frameSeconds) {
-            if (seconds < 0) {
-                throw Engine::Exception("It did not happen in time");
-            }
-            Host.Step(1, frameSeconds);
-        }
-    }
 
     /// Returns in the frame in which the level's views have been set up.
     void AwaitNextLevel() {
@@ -103,11 +84,6 @@ protected:
             Get<ManagersLogicManager>().TryUpgradeManager(id, "Test");
         }
     }
-
-    TestEngine Host;
-
-private:
-    std::optional<AppSystems::GameProcess> _game;
 };
 
 } // namespace Testing
