@@ -7,7 +7,9 @@
 out float v_nearness;
 
 void main() {
-    v_nearness = PlaceVertex().color.g;
+    PlaceVertex();
+    // A distance, not a colour: an island's tint must not change it.
+    v_nearness = a_color.g;
 }
 #else
 in float v_nearness;

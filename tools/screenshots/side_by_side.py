@@ -16,7 +16,7 @@ def card(path):
     mask = Image.new("L", shot.size)
     radius = CORNER_RADIUS * shot.width / SHOT_SIZE[0]
     ImageDraw.Draw(mask).rounded_rectangle((0, 0, *shot.size), radius, fill=255)
-    # The two lowest bits of each colour cannot be seen, and are a third of the file.
+    # The two lowest bits of each colour cannot be seen, and compress badly.
     small = shot.resize(SHOT_SIZE, Image.Resampling.LANCZOS).point(lambda value: value & ~3 | 2)
     small.putalpha(mask.resize(SHOT_SIZE, Image.Resampling.BOX))
     return small
