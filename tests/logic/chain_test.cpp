@@ -50,7 +50,7 @@ protected:
         Level.LevelData().ReputationLevel.ReputationLevel = 6;
         Level.Start(GetParam());
         Level.UnlockEverything();
-        Level.UpgradeEverything(16 * GetParam() - 8);
+        Level.UpgradeEverything(8 * GetParam() * GetParam()); // Later menus have far larger portions.
         Level.Run(30);
         Get<TakeawayOrdersLogicManager>().SelectAndStartOrder(0);
     }

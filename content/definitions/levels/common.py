@@ -11,7 +11,7 @@ _VISITOR_SPEED = 2.4
 _EATING_SECONDS = 2.5
 # A dish served within this many times its cooking time earns the tip.
 _TIP_WINDOW = 3.5
-_TIP_MULTIPLIER = 1.25
+_TIP_MULTIPLIER = 1.15
 # Enough for the first visitors to be served before the first ship is back. The first level's fridge is empty, since
 # the tutorial follows the first fish from the island to the table.
 _STARTING_SALMON = 9

@@ -28,9 +28,9 @@ _STATIONS = dict(
 _STEPS = [1, 2, 3, 4, 5]
 _ISLANDS = [
     island(SALMON, unlock=FREE, prices=Prices(80, 1.15), base_yield=6, yield_steps=_STEPS),
-    island(RICE, after=SALMON, unlock=250, prices=Prices(120, 1.15), base_yield=8, yield_steps=_STEPS),
+    island(RICE, after=SALMON, unlock=250, prices=Prices(100, 1.15), base_yield=12, yield_steps=_STEPS),
     island(NORI, after=RICE, unlock=1_500, prices=Prices(300, 1.15), base_yield=12, yield_steps=_STEPS),
-    island(SHRIMP, after=NORI, unlock=30_000, prices=Prices(2_500, 1.15), base_yield=30, yield_steps=[2, 4, 6, 8]),
+    island(SHRIMP, after=NORI, unlock=30_000, prices=Prices(1_800, 1.15), base_yield=60, yield_steps=[2, 4, 6, 8]),
 ]
 
 _RANKS = [

@@ -21,9 +21,9 @@ _STATIONS = dict(
                              prices={SALMON: Prices(200, 1.15), RICE: Prices(250, 1.15), NORI: Prices(300, 1.15),
                                      SHRIMP: Prices(150, 1.15), EEL: Prices(200, 1.15)}),
     ships=stations.ships(unlock=[FREE, 25_000, 600_000, 35_000_000], levels=80, prices=Prices(200, 1.15),
-                         markup=2.5, speed=Ramp(2.2, 5.5), capacity=Ramp(40, 1_200, jump=1.15)),
+                         markup=2.5, speed=Ramp(2.2, 5.5), capacity=Ramp(44, 1_300, jump=1.15)),
     trucks=stations.trucks(unlock=[FREE, 250_000, 6_000_000, 120_000_000], levels=80, prices=Prices(300, 1.15),
-                           markup=2.5, speed=Ramp(2.2, 5.5), capacity=Ramp(14, 720, jump=1.15)),
+                           markup=2.5, speed=Ramp(2.2, 5.5), capacity=Ramp(11, 720, jump=1.15)),
 )
 
 _STEPS = [1, 2, 3, 4, 5, 6, 7]
