@@ -94,23 +94,23 @@ void WidgetManagerCard::RefreshView() {
     _widgetButtonUnlock->SetInteractable(canHire);
     _widgetButtonUnlock->SetMarker(canHire);
     _goManagerEffectsContainer->SetActive(!offersHire);
+    _goManagerLvlContainer->SetActive(!offersHire);
     _widgetUpgradeProgressbar->GetObject().SetActive(!offersHire);
     _imageRedMarker->GetObject().SetActive(canUpgrade && _managerCardConfig.ShowUnlockButton);
     _imageAlert->GetObject().SetActive(canUpgrade);
     Engine::RectTransform::Of(*_imageIcon->GetObject().Parent())
         .SetAnchoredPosition(offersHire ? _imageIconOffset : Engine::Vector2(0));
-    ShowLevel(offersHire);
+    ShowLevel();
     ShowCards();
 }
 
-void WidgetManagerCard::ShowLevel(bool offersHire) {
+void WidgetManagerCard::ShowLevel() {
     const int forced = _managerCardConfig.ForcedLevelValue;
     const bool real = forced == ManagerCardConfig::RealLevel;
-    const int level = real ? _managersLogic->GetManagerLevel(ManagerId()) : forced;
-    _goManagerLvlContainer->SetActive(!offersHire && level > 0);
     if (real && _managersLogic->CheckIfManagerIsMaxLevel(ManagerId())) {
         _labelLevel->SetText(Localization->GetLabel(LabelsMap::UpgradeButton_Max));
     } else {
+        const int level = real ? _managersLogic->GetManagerLevel(ManagerId()) : forced;
         _labelLevel->SetText(Localization->GetLabelFormat(LabelsMap::LvlPostFormat, level));
     }
 }

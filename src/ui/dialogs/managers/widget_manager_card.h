@@ -59,7 +59,7 @@ private:
 
     void ShowTier(Definitions::Tier tier);
     void ShowBonusIcons(const Definitions::ManagerDef& managerDef);
-    void ShowLevel(bool offersHire);
+    void ShowLevel();
     void ShowCards();
     void HandleClick();
     void HandleUnlockClicked();

@@ -36,7 +36,7 @@ void WidgetSimpleShopOfferView::BuildView(const Definitions::SimpleOfferShopItem
 void WidgetTimeSkipShopOfferView::BuildView(const Definitions::TimeSkipOfferShopItemDef& item) {
     const auto& income = dynamic_cast<const Definitions::IncomeMinutesRewardDef&>(FirstRewardOf(item.OfferId));
     const std::chrono::duration<double, std::chrono::minutes::period> minutes(income.Minutes);
-    _labelTime->SetText(TimeFormatter::TimeFormat(TimeFormatMode::Text_Minutes,
+    _labelTime->SetText(TimeFormatter::TimeFormat(TimeFormatMode::Text_Auto,
                                                   std::chrono::round<Core::TimeSpan>(minutes), *Localization));
     ShowOffer(item.OfferId, item.IconSprite);
 }
