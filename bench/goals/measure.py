@@ -135,7 +135,8 @@ def idle(programs):
 
 def report_growth(what, hours):
     memory = [hour["rss_mib"] for hour in hours]
-    report(f"{what}: memory's growth after the first hour", 100 * (max(memory) / memory[0] - 1), 5, "%")
+    course = f"{memory[0]} MiB then, {max(memory)} at most, {memory[-1]} at the end"
+    report(f"{what}: memory's growth after the first hour ({course})", 100 * (max(memory) / memory[0] - 1), 5, "%")
     early, late = hours[: len(hours) // 2], hours[len(hours) // 2 :]
     for count in ("objects", "coroutines", "subscriptions"):
         most = lambda span: max(hour[count] for hour in span)

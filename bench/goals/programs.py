@@ -20,7 +20,8 @@ FILL_LEVEL_3 = (
     "console UnlockAllProductionPoints\nconsole UnlockAllRecipes\nconsole UnlockAllManagers\n"
     + "console UnlockNextCook\nconsole UnlockNextCarrier\n" * 6
     + "console UnlockTransport Ship\nconsole UnlockTransport Truck\n" * 4
-    + "autoplay 1200\n"
+    # In short spells, since autoplay would take the first, starved minutes of such a kitchen for a dead end.
+    + "autoplay 240\n" * 5
     + "".join(
         f"expect-profile /Main/CurrentLevel/{last}/Unlocked == true\n"
         for last in ("RestaurantData/Cooks/5", "RestaurantData/Carriers/4", "ShipTransporters/3", "TruckTransporters/3")

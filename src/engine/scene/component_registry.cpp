@@ -10,6 +10,11 @@ std::map<std::string_view, ComponentType>& Types() {
     return types;
 }
 
+std::unordered_map<std::type_index, const ComponentType*>& TypesByClass() {
+    static std::unordered_map<std::type_index, const ComponentType*> types;
+    return types;
+}
+
 Object* FindFrom(Object& scope, std::string_view path) {
     if (Object* found = scope.Find(path)) {
         return found;
@@ -29,8 +34,8 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) {
 }
 
 const ComponentType* ComponentRegistry::Find(const std::type_info& type) {
-    const auto entry = std::ranges::find_if(Types(), [&type](const auto& each) { return *each.second.Type == type; });
-    return entry != Types().end() ? &entry->second : nullptr;
+    const auto entry = TypesByClass().find(type);
+    return entry != TypesByClass().end() ? entry->second : nullptr;
 }
 
 Object& ComponentRegistry::ResolvePath(Object* holder, const DataNode& blamed, std::string_view path) {
@@ -46,9 +51,11 @@ Object& ComponentRegistry::ResolvePath(Object* holder, const DataNode& blamed, s
 
 void ComponentRegistry::Add(ComponentType type) {
     const std::string_view name = type.Name;
-    if (!Types().emplace(name, std::move(type)).second) {
+    const auto [entry, isNew] = Types().emplace(name, std::move(type));
+    if (!isNew) {
         throw InvalidOperationException("Two components are named {}", name);
     }
+    TypesByClass().emplace(*entry->second.Type, &entry->second);
 }
 
 } // namespace Engine
