@@ -113,7 +113,8 @@ struct SendTutorialFinishAnalyticsTutorialStepDef : TutorialStepBaseDef {};
 BOOST_DESCRIBE_STRUCT(SendTutorialFinishAnalyticsTutorialStepDef, (TutorialStepBaseDef), ())
 
 struct ShowFadeHighlightSelectedTutorialStepDef : TutorialStepBaseDef {
-    std::vector<std::string> Selected;
+    /// An empty list dims everything; with none at all, the step does nothing.
+    std::optional<std::vector<std::string>> Selected;
     bool FadeInImmediate = false;
 };
 BOOST_DESCRIBE_STRUCT(ShowFadeHighlightSelectedTutorialStepDef, (TutorialStepBaseDef), (Selected, FadeInImmediate))

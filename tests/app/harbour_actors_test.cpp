@@ -1,7 +1,7 @@
 #include "app/harbour_test.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
-#include "engine/render/model_renderer.h"
+#include "engine/render/models/model_renderer.h"
 #include "services/restart/game_restarter.h"
 #include "services/saving/save_trigger_manager.h"
 #include "view/production/production_points_view_controller.h"

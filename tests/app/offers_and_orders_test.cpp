@@ -18,7 +18,7 @@
 #include "ui/dialogs/shop/widget_offer_button.h"
 #include "ui/dialogs/takeaway/dialog_takeaway_orders.h"
 #include "ui/framework/view_builder_manager.h"
-#include "ui/kit/widget_button.h"
+#include "ui/kit/buttons/widget_button.h"
 
 #include <gmock/gmock.h>
 

@@ -8,7 +8,7 @@
 #include "tutorial/soft/soft_tutorial_controller.h"
 #include "tutorial/soft/tutorial_pointer_controller.h"
 #include "ui/dialogs/settings/dialog_settings.h"
-#include "ui/kit/widget_button.h"
+#include "ui/kit/buttons/widget_button.h"
 #include "view/camera/camera_controller.h"
 
 namespace Game::HardTutorials {
@@ -142,7 +142,7 @@ TEST_F(TutorialStepsTest, AHighlightLastsItsTimeAndRemembersAnEarlyTap) {
 }
 
 TEST_F(TutorialStepsTest, AFadeOverSelectedElementsStaysUntilItIsHidden) {
-    Add<ShowFadeHighlightSelectedTutorialStepDef>().Selected = {"Button"};
+    Add<ShowFadeHighlightSelectedTutorialStepDef>().Selected.emplace().emplace_back("Button");
     Add<WaitForSecondsTutorialStepDef>().Seconds = 1;
     Add<HideFadeHighlightSelectedTutorialStepDef>();
     Add<WaitForSecondsTutorialStepDef>().Seconds = 2;

@@ -1,6 +1,6 @@
 #include "engine/animation/animator.h"
 
-#include "engine/render/model.h"
+#include "engine/render/models/model.h"
 #include "engine/scene/object.h"
 #include "support/test_engine.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/scene/object.h"
 #include "engine/ui/sprite.h"
 #include "support/screenshot.h"

@@ -1,7 +1,7 @@
 #include "engine/input/input.h"
-#include "ui/kit/widget_button.h"
-#include "ui/kit/widget_button_standard.h"
-#include "ui/kit/widget_upgrade_button.h"
+#include "ui/kit/buttons/widget_button.h"
+#include "ui/kit/buttons/widget_button_standard.h"
+#include "ui/kit/buttons/widget_upgrade_button.h"
 #include "ui/kit_fixture.h"
 
 namespace Ui {

@@ -2,10 +2,10 @@
 #include "engine/ui/image.h"
 #include "support/test_engine.h"
 #include "support/test_pointer.h"
-#include "ui/kit/drag_and_drop_input_handler.h"
-#include "ui/kit/grayscale_effects.h"
-#include "ui/kit/highlight_effect.h"
-#include "ui/kit/snap_scroll_rect.h"
+#include "ui/kit/effects/grayscale_effects.h"
+#include "ui/kit/effects/highlight_effect.h"
+#include "ui/kit/input/drag_and_drop_input_handler.h"
+#include "ui/kit/input/snap_scroll_rect.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 #include "support/test_engine.h"
 #include "support/test_pointer.h"
 #include "ui/framework/smart_multitouch_input_module.h"
-#include "ui/kit/input_receiver.h"
+#include "ui/kit/input/input_receiver.h"
 
 #include <gtest/gtest.h>
 

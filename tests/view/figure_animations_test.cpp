@@ -1,5 +1,5 @@
 #include "engine/animation/animator.h"
-#include "engine/render/model_renderer.h"
+#include "engine/render/models/model_renderer.h"
 #include "engine/scene/object.h"
 #include "support/test_engine.h"
 

@@ -1,5 +1,5 @@
-#include "engine/render/particle_system.h"
-#include "engine/render/shader_globals.h"
+#include "engine/render/gpu/shader_globals.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/scene/template.h"
 #include "generated/resource_map.h"
 #include "support/screenshot.h"

@@ -2,7 +2,7 @@
 
 #include "core/coroutines/coroutine_manager.h"
 #include "core/injection/dependency_scope.h"
-#include "engine/render/gl.h"
+#include "engine/render/gpu/gl.h"
 #include "engine/scene/scene_graph.h"
 #include "services/saving/save_trigger_manager.h"
 

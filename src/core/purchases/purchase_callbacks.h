@@ -22,6 +22,7 @@ struct ScenicPurchaseFailure : IPurchaseFailure {
 
 /// The product was bought, but handing it over threw.
 struct ExceptionPurchaseFailure : IPurchaseFailure {
+    // NOLINTNEXTLINE(bugprone-throw-keyword-missing): it is kept, not thrown.
     explicit ExceptionPurchaseFailure(std::exception_ptr exception) : Exception(std::move(exception)) {}
 
     std::exception_ptr Exception;

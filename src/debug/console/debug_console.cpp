@@ -4,7 +4,7 @@
 #include "debug/cheat_line.h"
 #include "debug/dialogs/dialog_debug_inspector.h"
 #include "engine/assets/assets.h"
-#include "engine/render/gl.h"
+#include "engine/render/gpu/gl.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"

@@ -3,8 +3,8 @@
 #include "engine/ui/events/pointer_event.h"
 #include "generated/labels_map.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/input_receiver.h"
-#include "ui/kit/widget_button.h"
+#include "ui/kit/buttons/widget_button.h"
+#include "ui/kit/input/input_receiver.h"
 #include "view/render_passes/graphics_tool_game.h"
 
 namespace RuntimeDebug {

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator_controller.h"
 #include "engine/base/time.h"
-#include "engine/render/model.h"
+#include "engine/render/models/model.h"
 #include "engine/scene/component_registry.h"
 
 namespace Engine {

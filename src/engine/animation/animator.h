@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/model_renderer.h"
+#include "engine/render/models/model_renderer.h"
 
 namespace Engine {
 
@@ -20,7 +20,6 @@ public:
     void SetTrigger(std::string_view parameter) { SetFloat(parameter, 1); }
 
     bool GetBool(std::string_view parameter) const { return GetFloat(parameter) != 0; }
-    int GetInteger(std::string_view parameter) const { return static_cast<int>(GetFloat(parameter)); }
     float GetFloat(std::string_view parameter) const;
 
     /// Starts a state from its beginning, with no fade.

@@ -43,8 +43,12 @@ struct Tween::State : AsyncOperation {
             Clock -= segment.Seconds;
             if (++Current == Segments.size()) {
                 Current = 0;
+                const bool lastLap = Loops == 1;
+                if (Loops > 0) {
+                    --Loops;
+                }
                 // One lap at most in a frame, or a loop of no length would never let go.
-                return Loops > 0 && --Loops == 0;
+                return lastLap;
             }
         }
         return false;
@@ -204,16 +208,8 @@ Tween Move(Transform& transform, Vector3 end, float seconds) {
     return Property(transform, &Transform::Position, &Transform::SetPosition, end, seconds);
 }
 
-Tween LocalMove(Transform& transform, Vector3 end, float seconds) {
-    return Property(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, end, seconds);
-}
-
 Tween Scale(Transform& transform, Vector3 end, float seconds) {
     return Property(transform, &Transform::LocalScale, &Transform::SetLocalScale, end, seconds);
-}
-
-Tween Rotate(Transform& transform, const Quaternion& end, float seconds) {
-    return Property(transform, &Transform::Rotation, &Transform::SetRotation, end, seconds);
 }
 
 Tween RotateBy(Transform& transform, Vector3 degrees, float seconds) {

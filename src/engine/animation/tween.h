@@ -113,9 +113,7 @@ Tween Property(T& target, Get get, Set set, std::decay_t<std::invoke_result_t<Ge
 Tween Wait(const TweenTarget& target, float seconds);
 
 Tween Move(Transform& transform, Vector3 end, float seconds);
-Tween LocalMove(Transform& transform, Vector3 end, float seconds);
 Tween Scale(Transform& transform, Vector3 end, float seconds);
-Tween Rotate(Transform& transform, const Quaternion& end, float seconds);
 /// By Euler angles from the local rotation at the start, all the way round if they say so.
 Tween RotateBy(Transform& transform, Vector3 degrees, float seconds);
 

@@ -58,17 +58,6 @@ DataNode ReadData(std::string_view kind, std::string_view name) {
     return DataNode::Parse(ReadFile(kind, fileName), fmt::format("{}/{}", kind, fileName));
 }
 
-std::vector<std::string> List(std::string_view kind) {
-    std::set<std::string> names;
-    for (const auto& root : Roots) {
-        std::error_code missing;
-        for (const auto& entry : std::filesystem::directory_iterator(root / kind, missing)) {
-            names.insert(entry.path().stem().string());
-        }
-    }
-    return {names.begin(), names.end()};
-}
-
 Asset<void> LoadCached(std::type_index type, const std::string& name, Loader loader) {
     const auto [entry, isNew] = Cache.try_emplace({type, name});
     if (isNew) {

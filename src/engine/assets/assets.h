@@ -27,8 +27,6 @@ std::filesystem::path Locate(std::string_view kind, std::string_view fileName);
 std::string ReadFile(std::string_view kind, std::string_view fileName);
 /// Reads KIND/NAME.json.
 DataNode ReadData(std::string_view kind, std::string_view name);
-/// The names of all files of a kind, without their endings, sorted.
-std::vector<std::string> List(std::string_view kind);
 
 using Loader = Asset<void> (*)(const std::string& name);
 Asset<void> LoadCached(std::type_index type, const std::string& name, Loader loader);
@@ -69,11 +67,6 @@ private:
     std::vector<Asset<void>> _assets;
     std::exception_ptr _error;
 };
-
-template <typename T>
-std::shared_ptr<Batch> LoadBatch(std::vector<std::string> names) {
-    return Batch::Start(std::move(names), [](std::string_view name) -> Asset<void> { return Load<T>(name); });
-}
 
 void Reset();
 

@@ -24,10 +24,6 @@ std::shared_ptr<const AudioMixerGroup> AudioMixer::Group(std::string_view name) 
     return Find(name, "");
 }
 
-float AudioMixer::GetFloat(std::string_view parameter) const {
-    return Find(parameter, ParameterSuffix)->Decibels;
-}
-
 void AudioMixer::SetFloat(std::string_view parameter, float decibels) {
     Find(parameter, ParameterSuffix)->Decibels = decibels;
 }

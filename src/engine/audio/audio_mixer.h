@@ -29,7 +29,6 @@ public:
 
     /// These throw for a name that the mixer does not have.
     std::shared_ptr<const AudioMixerGroup> Group(std::string_view name) const;
-    float GetFloat(std::string_view parameter) const;
     void SetFloat(std::string_view parameter, float decibels);
 
 private:

@@ -62,16 +62,6 @@ Quaternion FromEuler(Vector3 degrees) {
            glm::angleAxis(radians.z, Axis::Forward);
 }
 
-Vector3 ToEuler(const Quaternion& rotation) {
-    const glm::mat3 m = glm::mat3_cast(rotation);
-    const float pitch = std::asin(glm::clamp(-m[2][1], -1.0f, 1.0f));
-    // Looking straight up or down, yaw and roll turn about the same axis.
-    if (std::abs(m[2][1]) > 0.99999f) {
-        return glm::degrees(Vector3(pitch, std::atan2(-m[0][2], m[0][0]), 0));
-    }
-    return glm::degrees(Vector3(pitch, std::atan2(m[2][0], m[2][2]), std::atan2(m[0][1], m[1][1])));
-}
-
 Quaternion LookRotation(Vector3 forward, Vector3 up) {
     forward = Normalized(forward);
     if (forward == Vector3(0)) {

@@ -86,7 +86,6 @@ float Angle(const Quaternion& from, const Quaternion& to);
 
 /// Turns about Z, then X, then Y.
 Quaternion FromEuler(Vector3 degrees);
-Vector3 ToEuler(const Quaternion& rotation);
 
 /// The rotation that points +Z along `forward`; none for a zero vector.
 Quaternion LookRotation(Vector3 forward, Vector3 up = Axis::Up);

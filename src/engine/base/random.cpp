@@ -25,10 +25,6 @@ float RandomGenerator::Range(float min, float max) {
     return std::lerp(min, max, static_cast<float>(Next() >> 40) / Largest);
 }
 
-double RandomGenerator::NextDouble() {
-    return std::ldexp(static_cast<double>(Next() >> 11), -53);
-}
-
 namespace Random {
 
 RandomGenerator& Generator() {

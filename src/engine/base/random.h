@@ -14,8 +14,6 @@ public:
     int Range(int min, int max);
     /// Both ends included.
     float Range(float min, float max);
-    /// From 0 up to but not including 1.
-    double NextDouble();
 
 private:
     std::uint64_t _state;

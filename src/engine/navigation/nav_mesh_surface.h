@@ -34,8 +34,6 @@ class NavObstacle : public NavShape {
 /// path, and again after `Rebake`.
 class NavMeshSurface : public ActiveSet<NavMeshSurface> {
 public:
-    NavAgentType AgentType() const { return _agentType; }
-
     /// Takes up the shapes as they stand now. It costs next to nothing when none has changed.
     void Rebake();
     const NavMesh& Mesh();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/mesh_buffer.h"
-#include "engine/render/shader.h"
-#include "engine/render/texture.h"
+#include "engine/render/gpu/mesh_buffer.h"
+#include "engine/render/gpu/shader.h"
+#include "engine/render/gpu/texture.h"
 
 struct ImDrawList;
 

@@ -26,8 +26,6 @@ public:
     LayerMask CullingMask() const { return _cullingMask; }
     void SetCullingMask(LayerMask mask) { _cullingMask = mask; }
 
-    float NearClip() const { return _nearClip; }
-    float FarClip() const { return _farClip; }
     float Depth() const { return _depth; }
     /// Without one, the camera draws over what the cameras before it drew.
     const std::optional<Color>& Background() const { return _background; }

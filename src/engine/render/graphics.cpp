@@ -1,8 +1,8 @@
 #include "engine/render/graphics.h"
 
 #include "engine/base/log.h"
-#include "engine/render/model_nodes.h"
-#include "engine/render/shader_globals.h"
+#include "engine/render/gpu/shader_globals.h"
+#include "engine/render/models/model_nodes.h"
 #include "engine/render/world_renderer.h"
 #include "engine/system/window.h"
 #include "engine/ui/canvas_renderer.h"

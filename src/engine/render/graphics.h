@@ -2,7 +2,7 @@
 
 #include "engine/base/event.h"
 #include "engine/render/bitmap.h"
-#include "engine/render/gl.h"
+#include "engine/render/gpu/gl.h"
 
 /// The drawing of a frame: the cameras, then the canvases, then the overlay. Without a window nothing is drawn unless
 /// it is asked for here, and the graphics driver is not even loaded until then.

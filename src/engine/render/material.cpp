@@ -1,8 +1,8 @@
 #include "engine/render/material.h"
 
 #include "engine/assets/field_reader.h"
-#include "engine/render/shader.h"
-#include "engine/render/texture.h"
+#include "engine/render/gpu/shader.h"
+#include "engine/render/gpu/texture.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 #include "engine/assets/fields.h"
 #include "engine/base/math.h"
 #include "engine/base/ordered_map.h"
-#include "engine/render/gl.h"
+#include "engine/render/gpu/gl.h"
 
 namespace Engine {
 

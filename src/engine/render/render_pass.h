@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/math.h"
-#include "engine/render/render_target.h"
+#include "engine/render/gpu/render_target.h"
 #include "engine/scene/active_set.h"
 #include "engine/scene/layers.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
-#include "engine/render/shader.h"
-#include "engine/render/shader_globals.h"
+#include "engine/render/gpu/shader.h"
+#include "engine/render/gpu/shader_globals.h"
 #include "engine/scene/transform.h"
 #include "engine/system/window.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/model_batcher.h"
-#include "engine/render/particle_batcher.h"
+#include "engine/render/models/model_batcher.h"
+#include "engine/render/particles/particle_batcher.h"
 #include "engine/render/view_uniforms.h"
 
 namespace Engine {

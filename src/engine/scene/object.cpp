@@ -196,16 +196,8 @@ void Destroy(Object& object, float delaySeconds) {
     SceneGraph::DestroyLater(object, delaySeconds);
 }
 
-void Destroy(Component& component) {
-    SceneGraph::DestroyLater(component);
-}
-
 void DestroyImmediate(Object& object) {
     SceneGraph::DestroyNow(object);
-}
-
-void DestroyImmediate(Component& component) {
-    SceneGraph::DestroyNow(component);
 }
 
 } // namespace Engine

@@ -31,7 +31,6 @@ public:
     /// The names from the root down to this object, joined by slashes.
     std::string Path() const;
     const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
     Layer GetLayer() const { return _layer; }
     void SetLayer(Layer layer) { _layer = layer; }
 
@@ -160,10 +159,8 @@ private:
 /// Destroys the object and all below it near the end of this frame, or of the frame in which the delay, in scaled
 /// time, has passed. Until then it works as before.
 void Destroy(Object& object, float delaySeconds = 0);
-void Destroy(Component& component);
 
 /// Runs the callbacks and empties the handles now. The memory still goes at the end of the frame.
 void DestroyImmediate(Object& object);
-void DestroyImmediate(Component& component);
 
 } // namespace Engine

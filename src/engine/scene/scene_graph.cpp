@@ -17,7 +17,6 @@ struct Sentence {
 
 std::array<std::vector<Handle<Component>>, 4> Phases;
 std::vector<Sentence> DoomedObjects;
-std::vector<Handle<Component>> DoomedComponents;
 float FixedStepDebt = 0;
 
 } // namespace
@@ -95,10 +94,6 @@ void SceneGraph::DestroyLater(Object& object, float delaySeconds) {
     DoomedObjects.push_back({&object, Time::Elapsed() + delaySeconds});
 }
 
-void SceneGraph::DestroyLater(Component& component) {
-    DoomedComponents.emplace_back(&component);
-}
-
 void SceneGraph::MarkDying(Object& object, std::vector<Object*>& dying) {
     object._dying = true;
     dying.push_back(&object);
@@ -127,22 +122,6 @@ void SceneGraph::DestroyNow(Object& object) {
     Object::AnnounceChildrenChanged(std::exchange(object._parent, nullptr));
 }
 
-void SceneGraph::DestroyNow(Component& component) {
-    Object& object = component.GetObject();
-    if (&component == object._transform) {
-        throw InvalidOperationException("\"{}\" cannot lose its transform", object.Path());
-    }
-    if (component._retired) {
-        return;
-    }
-    component.Retire();
-    component._lifetime.End();
-    const auto place = std::ranges::find(object._components, &component, &std::unique_ptr<Component>::get);
-    ReleaseAtFrameEnd(std::move(*place));
-    object._components.erase(place);
-    ++Version;
-}
-
 void SceneGraph::DestroyDue() {
     // By index, since a callback may doom more.
     for (std::size_t index = 0; index < DoomedObjects.size(); ++index) {
@@ -151,12 +130,6 @@ void SceneGraph::DestroyDue() {
         }
     }
     std::erase_if(DoomedObjects, [](const Sentence& sentence) { return !sentence.Target; });
-
-    for (const auto& component : std::exchange(DoomedComponents, {})) {
-        if (component) {
-            Log::Guard([&] { DestroyNow(*component); });
-        }
-    }
 }
 
 void SceneGraph::Reset() {
@@ -165,7 +138,6 @@ void SceneGraph::Reset() {
     }
     Phases = {};
     DoomedObjects.clear();
-    DoomedComponents.clear();
     FixedStepDebt = 0;
 }
 

@@ -27,9 +27,7 @@ public:
     static void AnnounceQuit();
 
     static void DestroyLater(Object& object, float delaySeconds);
-    static void DestroyLater(Component& component);
     static void DestroyNow(Object& object);
-    static void DestroyNow(Component& component);
     static void DestroyDue();
 
     /// Destroys every object.

@@ -25,7 +25,6 @@ constexpr auto LanguageNames = std::to_array<std::pair<std::string_view, const c
 });
 
 GraphicsDeviceInfo CurrentGraphics;
-SleepTimeout CurrentSleepTimeout = SleepTimeout::SystemSetting;
 
 /// The rest of the file's first line that starts with `label`, without the punctuation around it.
 std::string ReadValue(const char* path, std::string_view label = {}) {
@@ -106,12 +105,7 @@ Event<>& Device::OnLowMemory() {
     return event;
 }
 
-SleepTimeout Device::ScreenSleepTimeout() {
-    return CurrentSleepTimeout;
-}
-
 void Device::SetScreenSleepTimeout(SleepTimeout timeout) {
-    CurrentSleepTimeout = timeout;
     if (timeout == SleepTimeout::NeverSleep) {
         SDL_DisableScreenSaver();
     } else {

@@ -38,7 +38,6 @@ public:
     /// The system is short of memory. The window passes this on.
     static Event<>& OnLowMemory();
 
-    static SleepTimeout ScreenSleepTimeout();
     static void SetScreenSleepTimeout(SleepTimeout timeout);
 };
 

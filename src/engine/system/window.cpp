@@ -2,7 +2,7 @@
 
 #include "engine/base/exception.h"
 #include "engine/base/log.h"
-#include "engine/render/gl.h"
+#include "engine/render/gpu/gl.h"
 #include "engine/system/device.h"
 
 #include <GLES3/gl3.h>

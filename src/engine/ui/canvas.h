@@ -20,7 +20,6 @@ public:
     bool IsRoot() const;
 
     /// Of a root: pixels per canvas unit.
-    float ScaleFactor() const { return _scaleFactor; }
     void SetScaleFactor(float scaleFactor);
     /// Of a root: scales the borders of sliced images; 100 leaves them as drawn.
     float ReferencePixelsPerUnit() const { return _referencePixelsPerUnit; }
@@ -30,10 +29,6 @@ public:
 
     /// Such a canvas is sorted among the roots, and no mask above it clips it.
     bool OverridesSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool overrides) { _overrideSorting = overrides; }
-    int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
-    const std::string& SortingLayerName() const { return _sortingLayerName; }
     void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
     void RaiseAboveAll();
     /// Greater draws later.

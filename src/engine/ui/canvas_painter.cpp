@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_painter.h"
 
+#include "engine/render/bitmap.h"
 #include "engine/render/material.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvases.h"
@@ -47,11 +48,6 @@ void ClipTo(Polygon& polygon, const Rect& clip) {
         Cut(polygon, axis, clip.Min[axis], 1);
         Cut(polygon, axis, clip.Max()[axis], -1);
     }
-}
-
-std::array<std::uint8_t, 4> ToBytes(const Vector4& color) {
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
 } // namespace

@@ -34,7 +34,7 @@ struct CanvasVertex {
     Vector2 Uv;
     Brush Source;
     float Saturation;
-    std::array<std::uint8_t, 4> Tint;
+    glm::u8vec4 Tint;
 };
 
 /// Collects the triangles of all canvases. It places, clips, fades and greys what the graphics add, so that none of it

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/mesh_buffer.h"
-#include "engine/render/shader.h"
+#include "engine/render/gpu/mesh_buffer.h"
+#include "engine/render/gpu/shader.h"
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text/glyph_atlas.h"

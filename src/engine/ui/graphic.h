@@ -18,7 +18,6 @@ public:
 
     /// Whether pointers hit its rectangle, however transparent it is.
     bool IsRaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
     /// A material's "_Saturation" and "_Tint" change the graphic's look; none is the plain look.
     const Asset<Material>& GetMaterial() const { return _material; }

@@ -37,12 +37,6 @@ void Label::SetFontStyle(FontStyle style) {
     }
 }
 
-void Label::SetFontSize(float size) {
-    if (std::exchange(_size, size) != size) {
-        TextChanged();
-    }
-}
-
 void Label::SetRichText(bool rich) {
     if (std::exchange(_richText, rich) != rich) {
         TextChanged();

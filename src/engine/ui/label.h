@@ -17,10 +17,7 @@ public:
 
     const std::string& Text() const { return _text; }
     virtual void SetText(std::string text);
-    FontStyle GetFontStyle() const { return _fontStyle; }
     void SetFontStyle(FontStyle style);
-    float FontSize() const { return _size; }
-    void SetFontSize(float size);
     /// Whether tags are read, or shown as they stand.
     void SetRichText(bool rich);
 

@@ -42,8 +42,6 @@ public:
 
     Vector2 AnchorMin() const { return _anchors.Min; }
     Vector2 AnchorMax() const { return _anchors.Max; }
-    void SetAnchorMin(Vector2 anchor) { SetAnchors(anchor, _anchors.Max); }
-    void SetAnchorMax(Vector2 anchor) { SetAnchors(_anchors.Min, anchor); }
     void SetAnchors(Vector2 min, Vector2 max);
     Vector2 Pivot() const { return _pivotShare; }
     void SetPivot(Vector2 pivot);
@@ -59,8 +57,6 @@ public:
     /// The corners' offsets from their anchors.
     Vector2 OffsetMin() const { return _anchoredPosition - _sizeDelta * _pivotShare; }
     Vector2 OffsetMax() const { return OffsetMin() + _sizeDelta; }
-    void SetOffsetMin(Vector2 offset) { SetOffsets(offset, OffsetMax()); }
-    void SetOffsetMax(Vector2 offset) { SetOffsets(OffsetMin(), offset); }
     void SetOffsets(Vector2 min, Vector2 max);
     /// Covers the parent exactly.
     void Stretch();

@@ -16,14 +16,6 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& name) {
                     std::make_unique<Texture>(Assets::Locate("sprites", name + ".rgba"), options)});
 }
 
-std::vector<std::string> SpriteAtlas::SpriteNames() const {
-    std::vector<std::string> names;
-    for (auto& [name, entry] : Entries.Members()) {
-        names.push_back(std::move(name));
-    }
-    return names;
-}
-
 std::shared_ptr<Sprite> Sprite::Load(const std::string& name) {
     auto sprite = std::make_shared<Sprite>();
     sprite->Name = name;

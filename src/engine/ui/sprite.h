@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/assets.h"
-#include "engine/render/texture.h"
+#include "engine/render/gpu/texture.h"
 #include "engine/ui/placement.h"
 
 namespace Engine {
@@ -10,8 +10,6 @@ namespace Engine {
 struct SpriteAtlas {
     static Asset<SpriteAtlas> Current();
     static std::shared_ptr<SpriteAtlas> Load(const std::string& name);
-
-    std::vector<std::string> SpriteNames() const;
 
     DataNode Entries;
     std::unique_ptr<Texture> Pixels;

@@ -2,9 +2,9 @@
 
 #include "engine/animation/tween.h"
 #include "ui/framework/view_support.h"
+#include "ui/kit/buttons/widget_button.h"
 #include "ui/kit/call_if_set.h"
-#include "ui/kit/input_receiver.h"
-#include "ui/kit/widget_button.h"
+#include "ui/kit/input/input_receiver.h"
 
 namespace Ui {
 

@@ -2,7 +2,7 @@
 
 #include "definitions/tutorial_defs.h"
 #include "ui/dialogs/dialog_base.h"
-#include "ui/kit/speech_typer.h"
+#include "ui/kit/text/speech_typer.h"
 
 #include <optional>
 

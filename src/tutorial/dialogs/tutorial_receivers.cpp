@@ -5,8 +5,8 @@
 #include "tutorial/dialogs/tutorial_pointers.h"
 #include "ui/framework/view_support.h"
 #include "ui/kit/call_if_set.h"
-#include "ui/kit/input_receiver.h"
-#include "ui/kit/ui_raycast_helper.h"
+#include "ui/kit/input/input_receiver.h"
+#include "ui/kit/input/ui_raycast_helper.h"
 #include "view/camera/cameras_holder.h"
 #include "view/world/world_space_interactive.h"
 

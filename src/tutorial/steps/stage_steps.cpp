@@ -93,14 +93,17 @@ struct ShowFadeHighlightSelectedTutorialStepProcessor final : StepProcessor<Show
     std::string AnalyticsName() const override { return "ShowFadeHighlightSelected"; }
 
     Routine Process() override {
+        if (!_step.Selected) {
+            co_return;
+        }
         std::vector<Engine::Handle<Engine::RectTransform>> elements;
-        for (const std::string& id : _step.Selected) {
+        for (const std::string& id : *_step.Selected) {
             co_yield AwaitTarget(id, elements.emplace_back());
         }
         Engine::Object& fade = _dialogs.ShowFade(_step.FadeInImmediate).GetObject();
         for (std::size_t index = 0; index < elements.size(); ++index) {
             if (elements[index]) {
-                Resolve<HardTutorialProxySwapperManager>().Swap(_step.Selected[index], *elements[index], fade);
+                Resolve<HardTutorialProxySwapperManager>().Swap(_step.Selected->at(index), *elements[index], fade);
             }
         }
     }

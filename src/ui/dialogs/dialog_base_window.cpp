@@ -1,8 +1,8 @@
 #include "ui/dialogs/dialog_base.h"
 
 #include "ui/framework/view_support.h"
-#include "ui/kit/widget_button.h"
-#include "ui/kit/widget_window.h"
+#include "ui/kit/buttons/widget_button.h"
+#include "ui/kit/widgets/widget_window.h"
 
 namespace Ui {
 

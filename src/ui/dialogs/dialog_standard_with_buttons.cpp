@@ -3,8 +3,8 @@
 #include "engine/ui/label.h"
 #include "generated/labels_map.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/widget_button.h"
-#include "ui/kit/window_config.h"
+#include "ui/kit/buttons/widget_button.h"
+#include "ui/kit/widgets/window_config.h"
 
 namespace Ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/dialogs/dialog_base.h"
-#include "ui/kit/button_config.h"
+#include "ui/kit/buttons/button_config.h"
 
 namespace Engine {
 class Label;

@@ -3,7 +3,7 @@
 #include "generated/labels_map.h"
 #include "services/context/game_part_context.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/widget_upgrade_button.h"
+#include "ui/kit/buttons/widget_upgrade_button.h"
 
 namespace Ui {
 namespace {

@@ -4,7 +4,7 @@
 #include "core/events/subscribe_aggregator.h"
 #include "core/injection/dependency_scope.h"
 #include "engine/animation/animator.h"
-#include "engine/render/animation_clip.h"
+#include "engine/render/models/animation_clip.h"
 #include "tutorial/hard_tutorial_aggregator.h"
 
 namespace Ui {

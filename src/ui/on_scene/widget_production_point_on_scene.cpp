@@ -1,7 +1,7 @@
 #include "ui/on_scene/widget_production_point_on_scene.h"
 
 #include "definitions/constants_defs.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "logic/currencies/currencies_logic_manager.h"
@@ -12,9 +12,9 @@
 #include "tutorial/hard_tutorial_aggregator.h"
 #include "ui/dialogs/upgrade_buttons.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/grayscale_effects.h"
+#include "ui/kit/buttons/widget_upgrade_button.h"
+#include "ui/kit/effects/grayscale_effects.h"
 #include "ui/kit/preloaded_sprite.h"
-#include "ui/kit/widget_upgrade_button.h"
 #include "ui/labels/labels_helper.h"
 
 namespace Ui {

@@ -5,7 +5,7 @@
 #include "definitions/definitions_holder.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/template.h"
 #include "services/context/main_game_part_context.h"

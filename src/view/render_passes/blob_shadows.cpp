@@ -1,7 +1,7 @@
 #include "view/render_passes/blob_shadows.h"
 
 #include "engine/render/material.h"
-#include "engine/render/model.h"
+#include "engine/render/models/model.h"
 #include "engine/scene/component_registry.h"
 
 using namespace Engine;

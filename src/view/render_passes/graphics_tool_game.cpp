@@ -1,6 +1,6 @@
 #include "view/render_passes/graphics_tool_game.h"
 
-#include "engine/render/shader_globals.h"
+#include "engine/render/gpu/shader_globals.h"
 #include "engine/scene/component_registry.h"
 
 namespace Game::FeaturesView {

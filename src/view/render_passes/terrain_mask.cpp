@@ -1,8 +1,8 @@
 #include "view/render_passes/terrain_mask.h"
 
+#include "engine/render/gpu/shader_globals.h"
 #include "engine/render/material.h"
-#include "engine/render/model.h"
-#include "engine/render/shader_globals.h"
+#include "engine/render/models/model.h"
 #include "engine/scene/component_registry.h"
 
 using namespace Engine;

@@ -6,7 +6,7 @@
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
-#include "engine/render/model_renderer.h"
+#include "engine/render/models/model_renderer.h"
 #include "engine/scene/component_registry.h"
 #include "logic/restaurant/restaurant_logic_manager.h"
 #include "logic/stations/simulation.h"

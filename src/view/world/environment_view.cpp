@@ -1,7 +1,7 @@
 #include "view/world/environment_view.h"
 
 #include "core/injection/dependency_scope.h"
-#include "engine/render/model_renderer.h"
+#include "engine/render/models/model_renderer.h"
 #include "engine/scene/component_registry.h"
 #include "logic/global_levels/global_level_logic_manager.h"
 #include "view/world/main_level_scene_installer.h"

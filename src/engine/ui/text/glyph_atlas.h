@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/texture.h"
+#include "engine/render/gpu/texture.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include "services/formatting/scientific_notation.h"
 #include "ui/dialogs/ads/widget_ads_buttons_view.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/widget_button.h"
+#include "ui/kit/buttons/widget_button.h"
 
 namespace Ui {
 

@@ -5,8 +5,8 @@
 #include "services/analytics/analytics_event_manager.h"
 #include "services/context/game_context.h"
 #include "ui/framework/view_support.h"
+#include "ui/kit/buttons/widget_button.h"
 #include "ui/kit/call_if_set.h"
-#include "ui/kit/widget_button.h"
 
 namespace Ui {
 

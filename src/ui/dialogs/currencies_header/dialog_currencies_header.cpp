@@ -10,8 +10,8 @@
 #include "ui/dialogs/shop/dialog_shop.h"
 #include "ui/framework/ui_layers.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/widget_button.h"
-#include "ui/kit/widget_button_standard.h"
+#include "ui/kit/buttons/widget_button.h"
+#include "ui/kit/buttons/widget_button_standard.h"
 
 namespace Ui {
 

@@ -4,8 +4,8 @@
 #include "ui/dialogs/daily_tasks/widget_daily_rewards.h"
 #include "ui/dialogs/daily_tasks/widget_daily_task.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/widget_button.h"
-#include "ui/kit/widget_timer.h"
+#include "ui/kit/buttons/widget_button.h"
+#include "ui/kit/widgets/widget_timer.h"
 
 namespace Ui {
 

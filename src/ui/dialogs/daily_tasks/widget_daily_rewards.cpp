@@ -5,7 +5,7 @@
 #include "generated/labels_map.h"
 #include "logic/daily_tasks/daily_tasks_logic_manager.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/input_receiver.h"
+#include "ui/kit/input/input_receiver.h"
 #include "view/loot_boxes/loot_boxes_view_controller.h"
 
 namespace Ui {

@@ -5,7 +5,7 @@
 #include "logic/global_levels/global_level_logic_manager.h"
 #include "ui/dialogs/global_levels/widget_global_level_on_map.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/widget_button.h"
+#include "ui/kit/buttons/widget_button.h"
 
 namespace Ui {
 

@@ -9,8 +9,8 @@
 #include "services/game_state/game_state_controller.h"
 #include "ui/dialogs/global_levels/feature_cards.h"
 #include "ui/framework/view_support.h"
+#include "ui/kit/buttons/widget_button.h"
 #include "ui/kit/preloaded_sprite.h"
-#include "ui/kit/widget_button.h"
 
 namespace Ui {
 

@@ -11,7 +11,7 @@
 #include "ui/dialogs/global_levels/dialog_new_global_level.h"
 #include "ui/dialogs/global_levels/feature_cards.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/widget_button.h"
+#include "ui/kit/buttons/widget_button.h"
 #include "ui/labels/fill_text.h"
 #include "ui/labels/labels_helper.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/serialization/visit_kind.h"
 #include "definitions/constants_defs.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/ui/image.h"
 #include "generated/labels_map.h"
 #include "logic/currencies/currencies_logic_manager.h"
@@ -13,8 +13,8 @@
 #include "ui/dialogs/managers/widget_manager_bonus.h"
 #include "ui/dialogs/managers/widget_manager_card.h"
 #include "ui/framework/view_support.h"
+#include "ui/kit/buttons/widget_button.h"
 #include "ui/kit/preloaded_sprite.h"
-#include "ui/kit/widget_button.h"
 #include "ui/labels/labels_helper.h"
 #include "ui/labels/ui_helper.h"
 

@@ -4,9 +4,9 @@
 #include "services/context/main_game_part_context.h"
 #include "ui/dialogs/managers/widget_manager_card.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/tabs_with_scroll_controller.h"
-#include "ui/kit/widget_button.h"
-#include "ui/kit/widget_layout_sub_group_container.h"
+#include "ui/kit/buttons/widget_button.h"
+#include "ui/kit/tabs/tabs_with_scroll_controller.h"
+#include "ui/kit/widgets/widget_layout_sub_group_container.h"
 
 namespace Ui {
 namespace {

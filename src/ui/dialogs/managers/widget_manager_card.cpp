@@ -10,10 +10,10 @@
 #include "services/game_state/game_state_controller.h"
 #include "ui/dialogs/managers/dialog_upgrade_manager.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/grayscale_effects.h"
+#include "ui/kit/buttons/widget_button.h"
+#include "ui/kit/effects/grayscale_effects.h"
 #include "ui/kit/preloaded_sprite.h"
-#include "ui/kit/widget_button.h"
-#include "ui/kit/widget_progress_bar.h"
+#include "ui/kit/widgets/widget_progress_bar.h"
 #include "ui/labels/ui_helper.h"
 
 namespace Ui {

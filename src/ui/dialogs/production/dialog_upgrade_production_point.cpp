@@ -7,9 +7,9 @@
 #include "ui/dialogs/managers/widget_manager_card.h"
 #include "ui/dialogs/production/widget_production_point_stat.h"
 #include "ui/framework/view_support.h"
+#include "ui/kit/buttons/widget_button.h"
 #include "ui/kit/preloaded_sprite.h"
-#include "ui/kit/widget_button.h"
-#include "ui/kit/widget_progress_bar.h"
+#include "ui/kit/widgets/widget_progress_bar.h"
 #include "ui/labels/fill_text.h"
 #include "ui/labels/labels_helper.h"
 

@@ -6,8 +6,8 @@
 #include "services/context/main_game_part_context.h"
 #include "ui/dialogs/recipes/widget_recipe.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/scroll_to_top.h"
-#include "ui/kit/widget_button.h"
+#include "ui/kit/buttons/widget_button.h"
+#include "ui/kit/input/scroll_to_top.h"
 
 namespace Ui {
 namespace {

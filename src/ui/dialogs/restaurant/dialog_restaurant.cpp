@@ -4,7 +4,7 @@
 #include "logic/restaurant/restaurant_logic_manager.h"
 #include "ui/dialogs/restaurant/restaurant_tab_contents.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/widget_tab_button.h"
+#include "ui/kit/tabs/widget_tab_button.h"
 
 namespace Ui {
 

@@ -8,8 +8,8 @@
 #include "ui/dialogs/stations/value_preview.h"
 #include "ui/dialogs/upgrade_buttons.h"
 #include "ui/framework/view_support.h"
+#include "ui/kit/buttons/widget_upgrade_button.h"
 #include "ui/kit/preloaded_sprite.h"
-#include "ui/kit/widget_upgrade_button.h"
 #include "ui/labels/fill_text.h"
 #include "ui/labels/labels_helper.h"
 

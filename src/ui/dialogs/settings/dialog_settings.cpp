@@ -9,9 +9,9 @@
 #include "services/settings/build_info.h"
 #include "ui/dialogs/settings/widget_slider_with_label.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/widget_button.h"
-#include "ui/kit/widget_button_standard.h"
-#include "ui/kit/widget_dropdown.h"
+#include "ui/kit/buttons/widget_button.h"
+#include "ui/kit/buttons/widget_button_standard.h"
+#include "ui/kit/widgets/widget_dropdown.h"
 
 namespace Ui {
 

@@ -6,9 +6,9 @@
 #include "logic/offers/offer_logic.h"
 #include "logic/rewards/rewards_helper.h"
 #include "ui/framework/view_support.h"
+#include "ui/kit/buttons/widget_button.h"
 #include "ui/kit/call_if_set.h"
 #include "ui/kit/preloaded_sprite.h"
-#include "ui/kit/widget_button.h"
 
 namespace Ui {
 

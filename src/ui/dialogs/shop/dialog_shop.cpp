@@ -8,8 +8,8 @@
 #include "services/context/main_game_part_context.h"
 #include "ui/dialogs/shop/shop_blocks.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/scroll_to_top.h"
-#include "ui/kit/widget_button.h"
+#include "ui/kit/buttons/widget_button.h"
+#include "ui/kit/input/scroll_to_top.h"
 
 namespace Ui {
 

@@ -5,9 +5,9 @@
 #include "logic/offers/offers_logic_manager.h"
 #include "ui/dialogs/ads/widget_ads_buttons_view.h"
 #include "ui/framework/view_support.h"
+#include "ui/kit/buttons/widget_button.h"
 #include "ui/kit/call_if_set.h"
-#include "ui/kit/widget_button.h"
-#include "ui/kit/widget_timer.h"
+#include "ui/kit/widgets/widget_timer.h"
 
 namespace Ui {
 

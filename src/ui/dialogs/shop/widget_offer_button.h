@@ -2,7 +2,7 @@
 
 #include "engine/base/routine.h"
 #include "ui/framework/widget_game_base.h"
-#include "ui/kit/button_config.h"
+#include "ui/kit/buttons/button_config.h"
 
 namespace Core {
 class PurchasesManager;

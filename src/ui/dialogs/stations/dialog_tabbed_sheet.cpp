@@ -2,8 +2,8 @@
 
 #include "engine/ui/controls/scroll_view.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/widget_button.h"
-#include "ui/kit/widget_tab_button.h"
+#include "ui/kit/buttons/widget_button.h"
+#include "ui/kit/tabs/widget_tab_button.h"
 
 namespace Ui {
 

@@ -3,7 +3,7 @@
 #include "engine/base/routine.h"
 #include "engine/ui/label.h"
 #include "ui/dialogs/dialog_lobby_base.h"
-#include "ui/kit/widget_button.h"
+#include "ui/kit/buttons/widget_button.h"
 
 namespace Ui {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/label.h"
 #include "ui/framework/widget_game_base.h"
-#include "ui/kit/widget_upgrade_button.h"
+#include "ui/kit/buttons/widget_upgrade_button.h"
 
 namespace Ui {
 

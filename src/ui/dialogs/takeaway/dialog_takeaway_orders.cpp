@@ -9,8 +9,8 @@
 #include "ui/dialogs/takeaway/widget_takeaway_order.h"
 #include "ui/dialogs/takeaway/widget_takeaway_order_progress.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/widget_button.h"
-#include "ui/kit/widget_timer.h"
+#include "ui/kit/buttons/widget_button.h"
+#include "ui/kit/widgets/widget_timer.h"
 
 namespace Ui {
 

@@ -9,8 +9,8 @@
 #include "ui/dialogs/ads/widget_ads_buttons_view.h"
 #include "ui/dialogs/rewards/widget_reward_icon_label.h"
 #include "ui/framework/view_support.h"
+#include "ui/kit/buttons/widget_button.h"
 #include "ui/kit/preloaded_sprite.h"
-#include "ui/kit/widget_button.h"
 
 namespace Ui {
 

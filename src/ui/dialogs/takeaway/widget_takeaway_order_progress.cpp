@@ -8,8 +8,8 @@
 #include "ui/dialogs/ads/widget_ads_buttons_view.h"
 #include "ui/dialogs/rewards/widget_reward_icon_label.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/widget_button.h"
-#include "ui/kit/widget_progress_bar.h"
+#include "ui/kit/buttons/widget_button.h"
+#include "ui/kit/widgets/widget_progress_bar.h"
 #include "view/loot_boxes/loot_boxes_view_controller.h"
 
 namespace Ui {

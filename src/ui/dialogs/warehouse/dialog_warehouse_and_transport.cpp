@@ -7,7 +7,7 @@
 #include "tutorial/hard_tutorial_aggregator.h"
 #include "ui/dialogs/warehouse/warehouse_tab_contents.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/widget_tab_button.h"
+#include "ui/kit/tabs/widget_tab_button.h"
 
 namespace Ui {
 

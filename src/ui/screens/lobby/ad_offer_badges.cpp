@@ -6,7 +6,7 @@
 #include "services/analytics/analytics_event_manager.h"
 #include "ui/dialogs/ads/dialog_ad_offer_soft.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/widget_button.h"
+#include "ui/kit/buttons/widget_button.h"
 
 namespace Ui {
 

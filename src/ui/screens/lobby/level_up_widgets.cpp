@@ -11,9 +11,9 @@
 #include "services/context/game_part_context.h"
 #include "ui/dialogs/global_levels/dialog_global_level_map.h"
 #include "ui/framework/view_support.h"
+#include "ui/kit/buttons/widget_button.h"
 #include "ui/kit/preloaded_sprite.h"
-#include "ui/kit/widget_button.h"
-#include "ui/kit/widget_progress_bar.h"
+#include "ui/kit/widgets/widget_progress_bar.h"
 #include "ui/labels/fill_text.h"
 #include "view/loot_boxes/loot_boxes_view_controller.h"
 

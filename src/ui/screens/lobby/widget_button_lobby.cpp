@@ -1,8 +1,8 @@
 #include "ui/screens/lobby/widget_button_lobby.h"
 
 #include "ui/framework/view_support.h"
-#include "ui/kit/grayscale_effects.h"
-#include "ui/kit/widget_button.h"
+#include "ui/kit/buttons/widget_button.h"
+#include "ui/kit/effects/grayscale_effects.h"
 
 namespace Ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/framework/widget_game_base.h"
-#include "ui/kit/button_config.h"
+#include "ui/kit/buttons/button_config.h"
 
 namespace Ui {
 

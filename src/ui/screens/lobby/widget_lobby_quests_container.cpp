@@ -7,7 +7,7 @@
 #include "logic/reputation/reputation_level_logic_manager.h"
 #include "ui/dialogs/global_levels/dialog_global_level_map.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/widget_button.h"
+#include "ui/kit/buttons/widget_button.h"
 #include "ui/screens/lobby/level_up_widgets.h"
 #include "ui/screens/lobby/widget_quest.h"
 

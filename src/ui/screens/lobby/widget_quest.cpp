@@ -5,7 +5,7 @@
 #include "logic/reputation/reputation_level_logic_manager.h"
 #include "logic/rewards/rewards_helper.h"
 #include "ui/framework/view_support.h"
-#include "ui/kit/input_receiver.h"
+#include "ui/kit/input/input_receiver.h"
 #include "ui/kit/preloaded_sprite.h"
 #include "ui/labels/labels_helper.h"
 #include "ui/labels/ui_helper.h"

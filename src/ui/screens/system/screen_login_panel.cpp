@@ -3,9 +3,9 @@
 #include "services/social/base_social_provider.h"
 #include "services/social/social_manager.h"
 #include "ui/framework/view_support.h"
+#include "ui/kit/buttons/widget_button.h"
+#include "ui/kit/buttons/widget_social_network.h"
 #include "ui/kit/call_if_set.h"
-#include "ui/kit/widget_button.h"
-#include "ui/kit/widget_social_network.h"
 #include "ui/screens/system/dialog_system_error.h"
 #include "ui/screens/system/dialog_throbber.h"
 
