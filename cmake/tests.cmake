@@ -6,10 +6,6 @@ target_link_libraries(nerilo_test_pch PRIVATE GTest::gmock)
 
 # tests/FOLDER becomes the program FOLDER_tests, linked with the given layer and those below it.
 function(nerilo_tests folder layer)
-    nerilo_find_sources(sources tests/${folder})
-    if(NOT sources)
-        return()
-    endif()
     nerilo_program(${folder}_tests LAYER ${layer} FOLDERS tests/${folder} tests/support PCH nerilo_test_pch
                    USES GTest::gmock_main PkgConfig::HTTPLIB PkgConfig::OPENSSL ${ARGN})
     target_include_directories(${folder}_tests PRIVATE tests)
