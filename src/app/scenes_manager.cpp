@@ -6,9 +6,11 @@
 #include "core/coroutines/coroutine_manager.h"
 #include "core/errors/error_handler.h"
 #include "core/injection/dependency_scope.h"
+#include "core/purchases/purchases_manager.h"
 #include "engine/base/deferred_release.h"
 #include "engine/scene/template.h"
 #include "generated/resource_map.h"
+#include "services/saving/save_trigger_manager.h"
 #include "ui/framework/ui_layers.h"
 #include "ui/framework/view_builder_manager.h"
 #include "ui/screens/system/screen_dev_login_panel.h"
@@ -90,6 +92,10 @@ void ScenesManager::ShowLoaderScreen() {
 }
 
 void ScenesManager::HandleLoadFailed(const std::exception_ptr& error) {
+    // The profile may be a newer version's, and a save would drop all of it that this one does not know.
+    Core::DependencyScope::Application().Resolve<SaveTriggerManager>().RevertAndStop();
+    // With nothing saved, a purchase must wait in the store.
+    Core::DependencyScope::Application().Resolve<Core::PurchasesManager>().SetDeliveryCondition([] { return false; });
     const std::exception_ptr inner = Engine::InnerOf(error);
     _errors->Process(inner ? inner : error);
 }

@@ -162,6 +162,17 @@ TEST_F(ApplicationTest, AnUnreadableProfileStopsTheLoaderAndStaysAsItIs) {
     EXPECT_FALSE(_game->HasFailed());
 }
 
+TEST_F(ApplicationTest, AProfileWhoseLevelCannotBeLoadedStaysAsItIs) {
+    // The level has saved by the time that its views come upon the unknown state.
+    const std::string newer = R"({"Pets": ["Cat"], "Main": {"CurrentLevel":
+        {"RestaurantData": {"Cooks": [{"Unlocked": true, "State": 9}]}}}})";
+    Preferences::SetString("Profile", newer);
+    Launch();
+    AwaitLog("Exception occured");
+    _engine.Wait(20);
+    EXPECT_EQ(Preferences::GetString("Profile"), newer);
+}
+
 TEST_F(ApplicationTest, TheFirstExceptionOfAnEngineCallbackReachesTheErrorHandler) {
     Launch();
     AwaitLoaded();

@@ -17,6 +17,7 @@ public:
     void Save(Game::FeaturesData::GameData& state) override;
     void SetSave(const std::string& jsonState) override { Text = jsonState; }
     std::shared_ptr<Game::FeaturesData::GameData> Load() override;
+    void RevertToLoaded() override { throw std::logic_error("Only the loader reverts"); }
 
     std::string Text;
     int SaveCount = 0;

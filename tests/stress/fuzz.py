@@ -46,7 +46,7 @@ def samples(content):
         "definitions": in_pieces(content / "definitions/Definitions.json"),
         "csv": [b"".join(lines[first:first + 10]) for first in range(0, len(lines), 10)],
         "template": [file.read_bytes() for file in content.glob("templates/*") if file.stat().st_size <= LONGEST],
-        "stash": [b'[{"event_name":"level","event_uuid":"1","attempt_number":0,"brev_id":null,"a":[1.5,{"b":true}]},{}]'],
+        "stash": [b'[{"event_name":"level","event_uuid":"1","attempt_number":0,"brev_id":null,"a":[1.5,{}]},{}]'],
         "reply": replies(),
     }
 
@@ -66,4 +66,5 @@ def fuzz(rig, reader, inputs):
 
 def run(rig):
     cases = {reader: (reader, inputs) for reader, inputs in samples(rig.bin.parent / "share/nerilo").items()}
-    return ", ".join(f"{reader} {figures}" for reader, figures in rig.each(cases, lambda case: fuzz(rig, *case)).items())
+    results = rig.each(cases, lambda case: fuzz(rig, *case))
+    return ", ".join(f"{reader} {figures}" for reader, figures in results.items())

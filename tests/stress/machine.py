@@ -6,7 +6,7 @@ import signal
 import subprocess
 import time
 
-from rig import BUY_GEMS, LOAD, LOBBY, balance, require, stored_profile, stored_text
+from rig import BUY_GEMS, LOAD, LOBBY, balance, log_of, require, stored_profile, stored_text
 
 PLAY = LOAD + "monkey 60\n"
 
@@ -44,10 +44,6 @@ def real_game(rig, data):
     return [rig.bin / "nerilo", "--data-dir", data, "--size", "90x160"]
 
 
-def log_of(data):
-    return "".join(file.read_text(errors="replace") for file in data.glob("*.log"))
-
-
 def no_sound_a_second_copy_and_a_stall(rig, start):
     """The shipped program, in real time."""
     data = rig.folder(like=start)
@@ -73,7 +69,8 @@ def damaged_database(rig, start):
     chance = random.Random(rig.seed)
     for _ in range(200 if rig.long else 10):
         place = chance.randrange(1, len(whole))
-        damaged = whole[:place] + chance.choice([b"", chance.randbytes(len(whole) - place), bytes(1) + whole[place + 1:]])
+        tails = [b"", chance.randbytes(len(whole) - place), bytes(1) + whole[place + 1:]]
+        damaged = whole[:place] + chance.choice(tails)
         file = rig.folder() / "preferences.db"
         file.write_bytes(damaged)
         result = subprocess.run(rig.command(file.parent), input="allow-errors\nwait 20\nprint-tree\n", text=True,
@@ -107,5 +104,6 @@ def decimal_commas(rig, start):
 
 def run(rig):
     start = rig.saved_game("middle")
-    cases = [no_sound_a_second_copy_and_a_stall, damaged_database, full_disk, read_only_disk, time_zones, decimal_commas]
+    cases = [no_sound_a_second_copy_and_a_stall, damaged_database, full_disk, read_only_disk, time_zones,
+             decimal_commas]
     return "survived " + ", ".join(rig.each({case.__name__: case for case in cases}, lambda case: case(rig, start)))

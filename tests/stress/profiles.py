@@ -6,7 +6,7 @@ import random
 import re
 from collections import Counter
 
-from rig import ROOT, STARTS, nodes, pointer, printed_profiles, require, store_text
+from rig import ROOT, STARTS, log_of, nodes, pointer, printed_profiles, require, store_text, stored_text
 
 REMOVED = object()
 UNKNOWN_KEY = object()
@@ -61,6 +61,8 @@ def play(rig, start, whole, edit):
     apply(profile, *edit)
     store_text(data, json.dumps(profile))
     tree = rig.play(SCRIPT, data, timeout=60)
+    if "LoadGameTask completed" not in log_of(data):
+        require(stored_text(data) == json.dumps(profile), "it could not be loaded, and was overwritten")
     if "DialogSystemError" in tree:
         return "the error dialog"
     require("ScreenLobby" in tree and "ScreenLoader" not in tree, "neither the lobby nor the error dialog is shown")

@@ -115,6 +115,10 @@ def printed_profiles(output):
     return [json.JSONDecoder().raw_decode("{" + text)[0] for text in texts if "\n}" in text]
 
 
+def log_of(data):
+    return "".join(file.read_text(errors="replace") for file in data.glob("*.log"))
+
+
 def stored_text(data):
     with closing(sqlite3.connect(data / "preferences.db")) as database:
         return database.execute("SELECT value FROM preferences WHERE key = 'Profile'").fetchone()[0]

@@ -20,6 +20,8 @@ public:
     virtual void SetSave(const std::string& jsonState) = 0;
     /// A new profile when none is stored. One that cannot be read throws, and stays as it is.
     virtual std::shared_ptr<Game::FeaturesData::GameData> Load() = 0;
+    /// Takes back every save since `Load` found a stored profile.
+    virtual void RevertToLoaded() = 0;
 };
 
 } // namespace AppSystems

@@ -21,12 +21,17 @@ void SaveTriggerManager::SaveData() {
     if (_context == nullptr) {
         throw Engine::InvalidOperationException("SaveTriggerManager is not inited");
     }
-    if (_context->Data) {
+    if (_context->Data && !_stopped) {
         const auto start = std::chrono::steady_clock::now();
         _profiles->Save(*_context->Data);
         OnSaveTimed.Invoke(std::chrono::steady_clock::now() - start);
     }
     _lastSaveSeconds = Engine::Time::Elapsed();
+}
+
+void SaveTriggerManager::RevertAndStop() {
+    _stopped = true;
+    _profiles->RevertToLoaded();
 }
 
 Engine::Routine SaveTriggerManager::SavePeriodically() {

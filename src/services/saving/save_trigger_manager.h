@@ -24,6 +24,8 @@ public:
 
     /// Writes the whole profile now; does nothing before one is loaded.
     void SaveData();
+    /// Puts the stored profile back as it was loaded, and leaves it so for the rest of this run.
+    void RevertAndStop();
 
     /// How long each save took, for tools that measure the game.
     static inline Core::GameEvent<std::chrono::steady_clock::duration> OnSaveTimed;
@@ -37,6 +39,7 @@ private:
     ILocalProfileManager* _profiles = nullptr;
     Core::Owned<Core::ProcessAggregator> _processes;
     double _lastSaveSeconds = 0;
+    bool _stopped = false;
 };
 
 } // namespace AppSystems

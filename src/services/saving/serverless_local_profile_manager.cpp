@@ -38,7 +38,14 @@ std::shared_ptr<GameData> ServerlessLocalProfileManager::Load() {
         throw Engine::ContentException("GameData: the stored profile is null");
     }
     RequireWithinLimits(*profile);
+    _loadedText = Preferences::GetString(LocalProfileName);
     return profile;
+}
+
+void ServerlessLocalProfileManager::RevertToLoaded() {
+    if (_loadedText) {
+        SetSave(*_loadedText);
+    }
 }
 
 } // namespace AppSystems

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "services/saving/local_profile_manager.h"
 
 namespace Core {
@@ -21,11 +23,13 @@ public:
     void Save(Game::FeaturesData::GameData& state) override;
     void SetSave(const std::string& jsonState) override;
     std::shared_ptr<Game::FeaturesData::GameData> Load() override;
+    void RevertToLoaded() override;
 
 private:
     Core::SharedSerializer* _serializer = nullptr;
     TimeManager* _time = nullptr;
     BuildInfo* _buildInfo = nullptr;
+    std::optional<std::string> _loadedText;
 };
 
 } // namespace AppSystems
