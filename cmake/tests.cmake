@@ -4,11 +4,16 @@ include(GoogleTest)
 nerilo_precompile(nerilo_test_pch <gtest/gtest.h> <gmock/gmock.h>)
 target_link_libraries(nerilo_test_pch PRIVATE GTest::gmock)
 
+nerilo_find_sources(support tests/support)
+add_library(test_support OBJECT ${support})
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC nerilo_common GTest::gmock)
+target_precompile_headers(test_support REUSE_FROM nerilo_test_pch)
+
 # tests/FOLDER becomes the program FOLDER_tests, linked with the given layer and those below it.
 function(nerilo_tests folder layer)
-    nerilo_program(${folder}_tests LAYER ${layer} FOLDERS tests/${folder} tests/support PCH nerilo_test_pch
-                   USES GTest::gmock_main PkgConfig::HTTPLIB PkgConfig::OPENSSL ${ARGN})
-    target_include_directories(${folder}_tests PRIVATE tests)
+    nerilo_program(${folder}_tests LAYER ${layer} FOLDERS tests/${folder} PCH nerilo_test_pch
+                   USES test_support GTest::gmock_main PkgConfig::HTTPLIB PkgConfig::OPENSSL ${ARGN})
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${folder}.)
 endfunction()
 

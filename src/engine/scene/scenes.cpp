@@ -3,6 +3,7 @@
 #include "engine/base/routine_runner.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/template.h"
+#include "engine/system/memory.h"
 
 namespace Engine::Scenes {
 namespace {
@@ -72,6 +73,7 @@ void Load(const std::string& name, LoadSceneMode mode) {
     }
     Loaded.push_back(name);
     Template::PlaceAsScene(std::move(objects), name);
+    Memory::ReturnFreedSoon();
 }
 
 std::shared_ptr<SceneOperation> LoadAsync(std::string name, LoadSceneMode mode) {

@@ -4,10 +4,10 @@
 #include "engine/base/log.h"
 #include "engine/render/gpu/gl.h"
 #include "engine/system/device.h"
+#include "engine/system/memory.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <malloc.h>
 
 namespace Engine::Window {
 namespace {
@@ -20,15 +20,6 @@ struct Screen {
     glm::ivec2 Size = WindowOptions().Size;
     float PixelsPerPoint = 1;
 } State;
-
-/// A software renderer takes and frees megabytes in every frame, and would spend most of its time on page faults if
-/// the allocator gave them back to the system each time.
-void KeepFreedMemory() {
-    constexpr int Mebibyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 64 * Mebibyte);
-    mallopt(M_TOP_PAD, 16 * Mebibyte);
-    mallopt(M_MMAP_THRESHOLD, 8 * Mebibyte);
-}
 
 void StartVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -47,7 +38,7 @@ GraphicsDeviceInfo DescribeDriver() {
 }
 
 void CreateSurface(const std::string& title, glm::ivec2 size, Uint32 flags) {
-    KeepFreedMemory();
+    Memory::KeepFreed();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -1,0 +1,28 @@
+#include "engine/system/memory.h"
+
+#include "engine/base/routine_runner.h"
+
+#include <malloc.h>
+
+namespace Engine::Memory {
+namespace {
+
+Routine ReturnFreed() {
+    co_yield WaitForSeconds{2};
+    malloc_trim(0);
+}
+
+} // namespace
+
+void KeepFreed() {
+    constexpr int Mebibyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * Mebibyte);
+    mallopt(M_TOP_PAD, 16 * Mebibyte);
+    mallopt(M_MMAP_THRESHOLD, 8 * Mebibyte);
+}
+
+void ReturnFreedSoon() {
+    RoutineRunner::Start(Token::Forever(), ReturnFreed());
+}
+
+} // namespace Engine::Memory
