@@ -83,6 +83,15 @@ def damaged_database(rig, start):
             require(stored_text(file.parent) == stored_text(original), f"at {place}: the profile was overwritten")
 
 
+def damaged_key(rig, start):
+    """Only the index tells this from a folder with no profile yet."""
+    damaged = (start / "preferences.db").read_bytes().replace(b"Profile{", b"Profjle{")
+    file = rig.folder() / "preferences.db"
+    file.write_bytes(damaged)
+    result = subprocess.run(rig.command(file.parent), input=LOAD, text=True, capture_output=True)
+    require("preferences.db" in result.stderr and file.read_bytes() == damaged, "a new game was started over it")
+
+
 def require_no_difference(rig, start, surroundings):
     profiles = set()
     for variables in [{}, *surroundings]:
@@ -104,6 +113,6 @@ def decimal_commas(rig, start):
 
 def run(rig):
     start = rig.saved_game("middle")
-    cases = [no_sound_a_second_copy_and_a_stall, damaged_database, full_disk, read_only_disk, time_zones,
-             decimal_commas]
+    cases = [no_sound_a_second_copy_and_a_stall, damaged_database, damaged_key, full_disk, read_only_disk,
+             time_zones, decimal_commas]
     return "survived " + ", ".join(rig.each({case.__name__: case for case in cases}, lambda case: case(rig, start)))

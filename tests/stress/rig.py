@@ -121,6 +121,7 @@ def log_of(data):
 
 def stored_text(data):
     with closing(sqlite3.connect(data / "preferences.db")) as database:
+        database.text_factory = lambda text: text.decode(errors="surrogateescape")
         return database.execute("SELECT value FROM preferences WHERE key = 'Profile'").fetchone()[0]
 
 

@@ -90,7 +90,7 @@ PreferencesFile::PreferencesFile(const std::filesystem::path& folder)
 void PreferencesFile::RefuseIfDamaged() {
     // Closing would otherwise fold a left-over log into the damaged file.
     sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    const Statement check = Prepare("PRAGMA quick_check(1)");
+    const Statement check = Prepare("PRAGMA integrity_check(1)");
     if (!Step(check) || ColumnText(check.get(), 0) != "ok") {
         Check(SQLITE_CORRUPT);
     }
