@@ -7,5 +7,11 @@ extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
 
+// SDL connects to the desktop's message bus for every real window, and that library never frees one of its buffers.
+extern "C" const char*
+__lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier): the checker's name for it
+    return "leak:libdbus-1.so\n";
+}
+
 #endif
 #endif
