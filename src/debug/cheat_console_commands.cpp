@@ -92,7 +92,7 @@ void ShowFrameCounter(bool show) {
 void ShowDebugInspector() {
     auto& views = GetInLevel<Ui::ViewBuilderManager>();
     if (!views.TryGetViewOfType<DialogDebugInspector>(Ui::UiLayers::Tutorial)) {
-        views.ShowDialog<DialogDebugInspector>("DialogDebugInspector", Ui::DialogStyles::Tutorial);
+        views.ShowDebugInspector();
     }
 }
 
@@ -102,7 +102,7 @@ void ShowDebugIncome(bool show) {
     if (!show) {
         views.CloseDialog(overlay);
     } else if (!overlay) {
-        views.ShowDialog<DialogDebugIncome>("DialogDebugIncome", Ui::DialogStyles::DevelopmentOverlay);
+        views.ShowDebugIncome();
     }
 }
 

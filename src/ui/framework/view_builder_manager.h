@@ -25,6 +25,11 @@
 
 #define NERILO_WIDGET(Name, Class) NERILO_WIDGET_FROM(Name, Class, #Class)
 
+namespace RuntimeDebug {
+class DialogDebugIncome;
+class DialogDebugInspector;
+} // namespace RuntimeDebug
+
 namespace Ui {
 
 /// The one place where the game makes its interface: an operation for each screen, dialog and widget.
@@ -72,6 +77,16 @@ public:
     NERILO_DIALOG(ShowHardTutorialInputBlocker, DialogHardTutorialInputBlocker, Tutorial)
     NERILO_DIALOG(ShowHardTutorialPressTargetRect, DialogHardTutorialPressTargetRect, Tutorial)
     NERILO_DIALOG(ShowHardTutorialSpeech, DialogHardTutorialSpeech, Tutorial)
+
+    /// The cheat console's two dialogs.
+    template <typename View = RuntimeDebug::DialogDebugInspector>
+    Engine::Handle<View> ShowDebugInspector() {
+        return ShowDialog<View>("DialogDebugInspector", DialogStyles::Tutorial);
+    }
+    template <typename View = RuntimeDebug::DialogDebugIncome>
+    Engine::Handle<View> ShowDebugIncome() {
+        return ShowDialog<View>("DialogDebugIncome", DialogStyles::DevelopmentOverlay);
+    }
 
     NERILO_WIDGET(CreateAdOfferSoft, WidgetAdOfferSoft)
     NERILO_WIDGET(CreateAdOffersContainerLobby, WidgetAdOffersContainerLobby)
