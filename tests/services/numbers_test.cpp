@@ -15,11 +15,13 @@ TEST(ScientificNotation, KeepsThreeDigitsAndRoundsAsAsked) {
         {0, {"0", "0", "0", "0"}},
         {0.0005, {"0", "0", "0", "0"}},
         {0.0123, {"0.012", "0.012", "0.012", "0"}},
+        {2.5, {"2.5", "2.5", "2.5", "2"}},
         {12.345, {"12.3", "12.3", "12.3", "12"}},
         {999.6, {"1000", "1000", "1000", "999"}},
         {1000, {"1 K", "1 K", "1 K", "1 K"}},
         {1100, {"1.1 K", "1 K", "1.1 K", "1.1 K"}},
         {1234, {"1.23 K", "1 K", "1.24 K", "1.23 K"}},
+        {1500, {"1.5 K", "2 K", "1.5 K", "1.5 K"}},
         {2300, {"2.3 K", "2 K", "2.3 K", "2.3 K"}},
         {12345, {"12.3 K", "12 K", "12.4 K", "12.3 K"}},
         {999999, {"999 K", "1 M", "1000 K", "999 K"}},
@@ -36,6 +38,13 @@ TEST(ScientificNotation, KeepsThreeDigitsAndRoundsAsAsked) {
         for (int type = 0; const char* text : texts) {
             EXPECT_EQ(ScientificNotation::ToShortString(value, static_cast<RoundType>(type++)), text) << value;
         }
+    }
+}
+
+TEST(ScientificNotation, DoublesAndThenTriplesTheLettersAfterTrillions) {
+    for (const auto& [kilocount, suffix] :
+         {std::pair{4, "T"}, {5, "AA"}, {6, "BB"}, {30, "ZZ"}, {31, "AAA"}, {32, "BBB"}, {57, "AAAA"}}) {
+        EXPECT_EQ(ScientificNotation::GenerateSymbol(kilocount), suffix) << kilocount;
     }
 }
 

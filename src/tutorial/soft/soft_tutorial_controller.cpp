@@ -81,7 +81,13 @@ Routine SoftTutorialController::PlayCurrent() {
         if (!action || _hardTutorialController->InProgress()) {
             co_return;
         }
-        if (dynamic_cast<const ShowPointerSoftTutorialAction*>(action.get()) != nullptr) {
+        if (const auto* show = dynamic_cast<const ShowPointerSoftTutorialAction*>(action.get())) {
+            // A target that has gone meanwhile has nothing to point at.
+            if (show->TargetType == SoftTutorialTargetType::Rect && show->TargetRect) {
+                ShowPointerOnRect(*show->TargetRect, show->UseOverlayAsParent);
+            } else if (show->TargetType == SoftTutorialTargetType::World && show->TargetWorld) {
+                ShowPointerOnWorldTarget(*show->TargetWorld);
+            }
             co_yield WaitForTapAndHidePointer();
         } else if (const auto* wait = dynamic_cast<const WaitForSecondsSoftTutorialAction*>(action.get())) {
             const std::function<bool()> isCutShort = [this] { return _hardTutorialController->InProgress(); };
