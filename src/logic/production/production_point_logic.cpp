@@ -95,6 +95,7 @@ void ProductionPointLogic::UpdateLogic(float deltaTime) {
         // First, as a listener may save, and the cycle must not count again after a restart.
         _data.AccumulatedTime -= _cachedCycleDuration;
         AddIngredientResources(GetProductionCount());
+        _storage.OnValueChanged.Invoke();
     }
 }
 
