@@ -33,6 +33,16 @@ ProductionPointLogic::ProductionPointLogic(const ProductionPointDef& def, const 
     _data.AccumulatedTime = std::min(_data.AccumulatedTime, _cachedCycleDuration * MostOverdueCycles);
 }
 
+bool ProductionPointLogic::CheckStatIsMaxLevel(Stat stat) const {
+    switch (stat) {
+    case Stat::ProductionCycleDuration:
+    case Stat::ProductionCount:
+    case Stat::StorageCapacity:
+        return GetStatLevel(stat) >= MaxLevel(stat);
+    }
+    ThrowOutOfRange("productionPointStat");
+}
+
 double ProductionPointLogic::GetStatUpgradePrice(Stat stat) const {
     const int level = GetStatLevel(stat);
     switch (stat) {

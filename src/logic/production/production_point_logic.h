@@ -26,7 +26,7 @@ public:
     Definitions::TransportType TransportType() const { return _def.TransportType; }
 
     int GetStatLevel(Stat stat) const { return SavedLevel(stat); }
-    bool CheckStatIsMaxLevel(Stat stat) const { return GetStatLevel(stat) >= MaxLevel(stat); }
+    bool CheckStatIsMaxLevel(Stat stat) const;
     /// Callers check for the maximum level first.
     double GetStatUpgradePrice(Stat stat) const;
     bool TryUpgrade(Stat stat);
