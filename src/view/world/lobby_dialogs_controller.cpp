@@ -1,6 +1,7 @@
 #include "view/world/lobby_dialogs_controller.h"
 
 #include "core/injection/dependency_scope.h"
+#include "logic/stations/simulation.h"
 #include "ui/dialogs/production/dialog_upgrade_production_point.h"
 #include "ui/dialogs/restaurant/dialog_restaurant.h"
 #include "ui/dialogs/warehouse/dialog_warehouse_and_transport.h"
@@ -109,7 +110,7 @@ const Engine::Transform* LobbyDialogsController::CameraTargetOf(DialogRestaurant
     case DialogRestaurantState::Fridges:
         return _restaurantViewController->PivotCameraTargetFridges();
     }
-    throw Engine::ArgumentException("state is out of range: {}", static_cast<int>(state));
+    FeaturesLogic::ThrowOutOfRange("state");
 }
 
 const Engine::Transform* LobbyDialogsController::CameraTargetOf(DialogWarehouseAndTransportState state) const {
@@ -121,7 +122,7 @@ const Engine::Transform* LobbyDialogsController::CameraTargetOf(DialogWarehouseA
     case DialogWarehouseAndTransportState::Boats:
         return nullptr;
     }
-    throw Engine::ArgumentException("state is out of range: {}", static_cast<int>(state));
+    FeaturesLogic::ThrowOutOfRange("state");
 }
 
 } // namespace Game::FeaturesView
