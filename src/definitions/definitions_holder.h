@@ -42,8 +42,11 @@ struct MainGamePartDef : IGamePartDefinitions {
     VisitorsDef Visitors;
     ShopDef Shop;
 };
-BOOST_DESCRIBE_STRUCT(MainGamePartDef, (IGamePartDefinitions),
-                      (Cooks, Carriers, Recipes, ProductionPoints, TakeawayOrders, Visitors, Shop))
+// The inherited members are listed among the others, in the order of the authoring files.
+BOOST_DESCRIBE_STRUCT(MainGamePartDef, (),
+                      (GamePartCommon, IngredientResources, Cooks, Carriers, Recipes, ProductionPoints, Managers,
+                       GlobalLevels, LootBoxes, TakeawayOrders, Visitors, Shop, DynamicAdPlacements, AdOffers,
+                       HardTutorials))
 
 /// The root of the game's tables, loaded once and never changed.
 ///

@@ -151,7 +151,8 @@ struct ReputationLevelQuestDef : IQuestDef {
     int Priority = 0;
     std::shared_ptr<IRewardDef> Reward;
 };
-BOOST_DESCRIBE_STRUCT(ReputationLevelQuestDef, (IQuestDef), (Priority, Reward))
+// The inherited trigger is listed between the others, where the stored order puts it.
+BOOST_DESCRIBE_STRUCT(ReputationLevelQuestDef, (), (Priority, Trigger, Reward))
 
 /// One rung of the reputation ladder: the quests that lead to the next, and the prize for getting there.
 struct ReputationLevelDef {

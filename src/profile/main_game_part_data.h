@@ -71,6 +71,8 @@ struct MainGamePartData : IGamePartData {
     LootBoxesData LootBoxes;
     FeaturesData::DailyTasksData DailyTasksData;
 };
-BOOST_DESCRIBE_STRUCT(MainGamePartData, (IGamePartData), (GlobalLevel, Managers, Recipes, LootBoxes, DailyTasksData))
+// The inherited members are listed among the others, as the stored order puts them there.
+BOOST_DESCRIBE_STRUCT(MainGamePartData, (),
+                      (GlobalLevel, CurrentLevel, Managers, Recipes, LootBoxes, HardTutorial, DailyTasksData))
 
 } // namespace Game::FeaturesData

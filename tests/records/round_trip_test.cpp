@@ -7,6 +7,7 @@
 #include "support/test_engine.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -132,6 +133,13 @@ TEST(StoredFormat, WritingIndentsAndLeavesOutWhatIsAbsentOrUnwanted) {
     EXPECT_THAT(profile, testing::StartsWith("{\n  \"GamePartType\": 0,\n  \"Common\": {\n    \"Time\": {\n"));
     EXPECT_THAT(profile, HasSubstr("\"LastIncomePerMinute\": 0.0\n"));
     EXPECT_THAT(profile, Not(testing::AnyOf(HasSubstr("Version"), HasSubstr("OrderInProgress"))));
+    std::vector<std::string> mainMembers;
+    const auto written = nlohmann::ordered_json::parse(profile);
+    for (const auto& [name, value] : written["Main"].items()) {
+        mainMembers.push_back(name);
+    }
+    EXPECT_THAT(mainMembers, testing::ElementsAre("GlobalLevel", "CurrentLevel", "Managers", "Recipes", "LootBoxes",
+                                                  "HardTutorial", "DailyTasksData"));
 
     DefinitionsHolder defs;
     defs.Offers.Offers["Gems"] = {.PriceType = OfferPriceType::Currency, .ProductId = "Unused"};
