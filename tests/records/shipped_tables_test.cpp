@@ -77,6 +77,7 @@ TEST_F(ShippedTables, EveryRecipeCanBeLearntAndCookedOnItsLevel) {
 TEST_F(ShippedTables, EveryManagerIsShownAndHasABonusForEachLevel) {
     const ManagersDef& managers = _main.Managers;
     std::vector<std::string> shown;
+    std::vector<std::string> runIslands;
     for (const auto& tab : {managers.ManagerUiGroup1, managers.ManagerUiGroup2}) {
         for (const ManagerUiGroupDef& group : tab) {
             shown.insert(shown.end(), group.ManagerIds.begin(), group.ManagerIds.end());
@@ -101,6 +102,9 @@ TEST_F(ShippedTables, EveryManagerIsShownAndHasABonusForEachLevel) {
             const auto* island = As<ProductionPointManagerBonusDef>(manager.Bonus);
             ASSERT_TRUE(island);
             EXPECT_TRUE(_main.ProductionPoints.ProductionPoints.contains(island->TargetProductionPointId));
+            // The bonuses are looked up by island, and a second manager of one island fails the level's start.
+            EXPECT_FALSE(Lists(runIslands, island->TargetProductionPointId));
+            runIslands.push_back(island->TargetProductionPointId);
             ASSERT_THAT(island->LevelBonuses, entries);
             EXPECT_THAT(island->LevelBonuses[0], testing::FieldsAre(1, 0, 0));
         }
