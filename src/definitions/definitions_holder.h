@@ -42,7 +42,7 @@ struct MainGamePartDef : IGamePartDefinitions {
     VisitorsDef Visitors;
     ShopDef Shop;
 };
-// The inherited members are listed among the others, in the order of the authoring files.
+// The inherited members are listed among the others, in the stored order.
 BOOST_DESCRIBE_STRUCT(MainGamePartDef, (),
                       (GamePartCommon, IngredientResources, Cooks, Carriers, Recipes, ProductionPoints, Managers,
                        GlobalLevels, LootBoxes, TakeawayOrders, Visitors, Shop, DynamicAdPlacements, AdOffers,

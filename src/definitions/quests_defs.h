@@ -151,7 +151,7 @@ struct ReputationLevelQuestDef : IQuestDef {
     int Priority = 0;
     std::shared_ptr<IRewardDef> Reward;
 };
-// The inherited trigger is listed between the others, where the stored order puts it.
+// The inherited trigger is listed between the others, in the stored order.
 BOOST_DESCRIBE_STRUCT(ReputationLevelQuestDef, (), (Priority, Trigger, Reward))
 
 /// One rung of the reputation ladder: the quests that lead to the next, and the prize for getting there.

@@ -71,7 +71,7 @@ struct MainGamePartData : IGamePartData {
     LootBoxesData LootBoxes;
     FeaturesData::DailyTasksData DailyTasksData;
 };
-// The inherited members are listed among the others, as the stored order puts them there.
+// The inherited members are listed among the others, in the stored order.
 BOOST_DESCRIBE_STRUCT(MainGamePartData, (),
                       (GlobalLevel, CurrentLevel, Managers, Recipes, LootBoxes, HardTutorial, DailyTasksData))
 
