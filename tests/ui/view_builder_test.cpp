@@ -146,7 +146,7 @@ TEST_F(ViewBuilding, AFailedTeardownKeepsItsCause) {
         _views.CloseAllDialogs();
         FAIL();
     } catch (const Core::UiSystemException& error) {
-        EXPECT_THAT(error.what(), HasSubstr("Probe. Exception in CustomUninit"));
+        EXPECT_STREQ(error.what(), "Probe. Exception in CustomUninit");
         EXPECT_EQ(Engine::TypeNameOf(Engine::InnerOf(std::current_exception())), "std.out_of_range");
     }
 }

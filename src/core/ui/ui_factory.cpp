@@ -37,8 +37,8 @@ WidgetBase& UiFactory::CreateUnmanagedView(const ViewDescription& description) {
             _viewCreator.RegisterViewCreator(name, source);
         }
         view = &_viewCreator.GetItemFromScenicPool(name);
-    } catch (const std::exception& error) {
-        throw UiSystemException("Failed registry view creator. Widget name: {}: {}", name, error.what());
+    } catch (const std::exception&) {
+        throw UiSystemException("Failed registry view creator. Widget name: {}", name);
     }
     if (!description.Accepts(*view)) {
         _viewCreator.DisposeItem(*view);

@@ -31,8 +31,8 @@ void WidgetBase::Uninit() {
     }
     try {
         CustomUninit();
-    } catch (const std::exception& error) {
-        throw UiSystemException("{}. Exception in CustomUninit: {}", ShortName(typeid(*this)), error.what());
+    } catch (const std::exception&) {
+        throw UiSystemException("{}. Exception in CustomUninit", ShortName(typeid(*this)));
     }
     // Each takes itself off the list, and may take its siblings with it.
     while (!_innerViews.empty()) {
