@@ -105,6 +105,7 @@ TEST_F(Coroutines, RefuseTheEnginesWaitsAndHandles) {
                     testing::EndsWith("analogue Core.CoroutineSystemWaitForSeconds")));
     EXPECT_THROW(ResumeTick(Engine::WaitForEndOfFrame()), ScenicYieldInstructionNotSupportedException);
     EXPECT_THROW(ResumeTick(_processes->FireAfterDelay([] {})), UsingCoroutineProcessorInYieldingException);
+    EXPECT_THROW(ResumeTick(CoroutineSystemWaitForSecondsOrUntil(1, nullptr)), Engine::ArgumentException);
 }
 
 TEST_F(Coroutines, AnExtractorKeepsTheLastValueOfItsType) {

@@ -127,6 +127,10 @@ auto EnumeratorCoroutineProcessor::WaitForValue(std::any& value) -> Wait {
         return CoroutineSystemWaitForSecondsOrUntil(wait->Seconds, nullptr, wait->Unscaled);
     }
     if (auto* wait = std::any_cast<CoroutineSystemWaitForSecondsOrUntil>(&value)) {
+        if (!wait->Until) {
+            // Only a plain timed wait may do without a condition; this one fails at its first look.
+            wait->Until = []() -> bool { throw Engine::ArgumentException("The wait has no condition to wait for"); };
+        }
         return std::move(*wait);
     }
     if (auto* request = std::any_cast<ResultRequest>(&value)) {
