@@ -72,11 +72,14 @@ TEST_F(Stores, AnInstanceThatIsOutSurvivesItsPoolsDestruction) {
 }
 
 TEST_F(Stores, PoolMisuseIsRefused) {
-    EXPECT_THROW(_pools.GetPool("Card"), PoolManagerException);
+    EXPECT_THAT([&] { _pools.GetPool("Card"); },
+                ThrowsMessage<PoolManagerException>("Missing pool with id: Card in PoolManager"));
     EXPECT_THROW(_pools.CreatePool("Card", {}), PoolException);
     const ScenicObjectsPool& pool = MakePool();
-    EXPECT_THROW(MakePool(), PoolManagerException);
-    EXPECT_THROW(_pools.GetItemFromPool<Engine::Sprite>("Card"), PoolException);
+    EXPECT_THAT([&] { MakePool(); }, ThrowsMessage<PoolManagerException>("Pool with id Card already registered"));
+    EXPECT_THAT(
+        [&] { _pools.GetItemFromPool<Engine::Sprite>("Card"); },
+        ThrowsMessage<PoolException>(StartsWith("Pool cast exception. Pool with id Card isn't pool of type Sprite")));
     EXPECT_EQ(pool.FreeItemsCount(), 1);
     EXPECT_THROW(ScenicPoolableObject::DisposeAny(_root), PoolableException);
 }
