@@ -173,8 +173,9 @@ void ApplicationManager::AddGameServices() {
     _objects.Bind<IGameStateController>(AddManager<GameStateController>());
     AddManager<HardTutorialProxySwapperManager>();
     AddManager<SocialManager>(_process.Social());
-    _objects.Bind<IAdManager>(
-        AddManager<MediationAdManager>(_settings.SdkSettings.AdMediation, _process.AdCallbacks()));
+    // Bound under its interface only.
+    _objects.Bind<IAdManager>(RegisterManager(
+        std::make_unique<MediationAdManager>(_settings.SdkSettings.AdMediation, _process.AdCallbacks())));
     AddManager<Ui::UnlockUiManager>();
     AddManager<GameAdManager>();
     AddManager<PurchasesManager>(Engine::Device::PlatformName(), Get<CoroutineManager>(), _process.Purchases());
