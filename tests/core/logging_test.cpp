@@ -5,44 +5,17 @@
 #include "engine/base/files.h"
 #include "engine/base/time.h"
 #include "support/log_recorder.h"
+#include "support/log_server.h"
 #include "support/scoped_variable.h"
 #include "support/test_engine.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 namespace Core {
 namespace {
 
 using testing::ElementsAre;
 using testing::StartsWith;
-
-/// A UDP port on loopback.
-class LogServer {
-public:
-    LogServer() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        const timeval patience{.tv_sec = 30};
-        EXPECT_EQ(bind(_socket, reinterpret_cast<sockaddr*>(&address), size), 0);
-        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
-        Port = ntohs(address.sin_port);
-    }
-    ~LogServer() { close(_socket); }
-
-    std::string Receive() const {
-        std::string datagram(8192, '\0');
-        datagram.resize(std::max<ssize_t>(0, recv(_socket, datagram.data(), datagram.size(), 0)));
-        return datagram;
-    }
-
-    int Port = 0;
-
-private:
-    int _socket = socket(AF_INET, SOCK_DGRAM, 0);
-};
 
 class LoggingTest : public testing::Test {
 protected:
@@ -109,7 +82,7 @@ TEST_F(LoggingTest, ABrokenSinkCostsOneWarning) {
 }
 
 TEST_F(LoggingTest, SendsErrorsToTheLogServer) {
-    const LogServer server;
+    const Testing::LogServer server;
     LogTo<GraylogSink>(
         GraylogOptions{.Host = "127.0.0.1",
                        .Port = server.Port,
