@@ -2,6 +2,9 @@
 
 #include "engine/base/exception.h"
 #include "engine/base/log.h"
+#include "engine/system/device.h"
+
+#include <array>
 
 namespace Brevanto::Example {
 
@@ -102,8 +105,13 @@ void InappController::ProcessBoughtQueue() {
     Log::Info(fmt::format("ProcessBoughtQueueProducts count: {}", products.size()));
 }
 
+// Only the Apple and Google stores can restore what was bought.
 void InappController::RestorePurchases() const {
-    if (_storeController != nullptr) {
+    const std::string platform = Device::PlatformName();
+    constexpr std::array restoring{"Android", "iOS", "Mac OS X", "tvOS"};
+    if (std::ranges::find(restoring, platform) == restoring.end()) {
+        Log::Warning(platform + " is not a supported platform for the IAP restore button");
+    } else if (_storeController != nullptr) {
         _storeController->RestoreTransactions(
             [](bool success) { Log::Info(fmt::format("Transactions restored: {}", success)); });
     }
