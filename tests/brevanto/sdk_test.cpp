@@ -229,6 +229,59 @@ TEST_F(SdkTest, AConfigurationThatCannotBeUsedSendsNoEvent) {
     EXPECT_THAT(Primary.Events("config"), SizeIs(0));
 }
 
+TEST_F(SdkTest, AFailedConfigurationFallsBackAsItIsAllowedTo) {
+    Service copy;
+    Settings.ConfigService.Fallback = copy.Address;
+    Launch();
+    Primary.Interfere(Answering("config", 500, ""));
+    copy.Interfere(Answering("config", 500, ""));
+    const std::string builtIn = R"({"calver":"mine","blocks":[1, 2]})";
+
+    const std::tuple<bool, bool, ConfigLoadType, std::string> cases[] = {
+        {true, true, ConfigLoadType::Saved, Service::Config},
+        {true, false, ConfigLoadType::Default, builtIn},
+        {false, false, ConfigLoadType::None, ""}};
+    for (const auto& [useDefault, useLastSaved, expected, config] : cases) {
+        Quit();
+        Root.emplace(SdkOptions{.Settings = Settings, .Application = {"org.example.app", "1.2"}}, Attribution);
+        int failures = 0;
+        Root->OnConfigFailedToLoad().Subscribe([&failures] { ++failures; });
+        Root->Start(useDefault, useLastSaved, builtIn);
+        Run(16);
+        EXPECT_EQ(Root->AppKnowledge().ConfigLoadType, expected);
+        EXPECT_EQ(Root->Config(), config);
+        EXPECT_EQ(Root->ConfigLoaded(), expected != ConfigLoadType::None);
+        EXPECT_EQ(Root->AppKnowledge().IsDefaultConfig, expected == ConfigLoadType::Default);
+        EXPECT_EQ(failures, expected == ConfigLoadType::None ? 1 : 0);
+    }
+    EXPECT_THAT(Primary.Requests("config"), SizeIs(1 + 3 * 3));
+    EXPECT_THAT(copy.Requests("config"), SizeIs(3 * 3));
+    EXPECT_EQ(Engine::Files::Read(Engine::Files::DataFolder() / "config_save.txt"), Service::Config);
+    const auto events = Primary.Events("config");
+    ASSERT_THAT(events, SizeIs(3));
+    EXPECT_EQ(events[2]["calver"], "default_1.2");
+    EXPECT_EQ(events[2]["config_type"], "default");
+    EXPECT_EQ(events[2]["default_blocks_hash"], *ConfigHashConverter::ConvertConfigToMD5("[1,2]"));
+}
+
+TEST_F(SdkTest, ARefusedTokenIsTriedAgainAtTheSameAddressAndSize) {
+    Service fallback;
+    Settings.EventService.Fallback = fallback.Address;
+    Launch();
+    Run(20);
+    Primary.Interfere(Answering("events", 401, ""));
+    TrackNumbered(3);
+    Root->TrackHeartBeat();
+    Run(12);
+    EXPECT_THAT(Primary.Requests("events"), SizeIs(testing::Ge(2)));
+    Primary.Interfere({});
+    Run(6);
+
+    EXPECT_THAT(Primary.Events("custom"), SizeIs(3));
+    EXPECT_THAT(fallback.Requests("events"), SizeIs(0));
+    EXPECT_EQ(Log.Count("New send interval"), 0);
+}
+
 TEST_F(SdkTest, ASilentServiceHoldsTheStartForLessThanTenSeconds) {
     Primary.Silent = true;
     Settings.EventService.Fallback = Primary.Address;
