@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """Bakes content sources into the files that the game reads.
 
 SOURCE/KIND/ is baked to OUTPUT/KIND/ by the module kinds/KIND.py, whose `jobs(folder)` lists the work.

@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """Lays sprites out side by side with their names, to judge them as a family."""
 
 import argparse
