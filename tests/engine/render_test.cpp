@@ -131,6 +131,18 @@ TEST_F(RenderTest, EdgesAreSmoothedAtAnyScreenSize) {
     EXPECT_THAT(Screenshot().AtPixel({50, 100}), testing::AnyOf("#7F7F7F", "#808080"));
 }
 
+TEST_F(RenderTest, AModelIsDrawnAgainInANewContext) {
+    Add("TestCube", {-6, 3, 0});
+    Add("TestPuppet", {2, 0, 0}, R"(, "Animator": {"controller": "TestPuppet"})");
+    for (int context = 0; context < 2; ++context) {
+        const Screenshot shot;
+        EXPECT_EQ(shot.At({-6, 3, 0}), White);
+        EXPECT_EQ(shot.At({2, 0, 0}), Red);
+        // As when the context is replaced: its objects are gone, and the models must be read again.
+        GlObject::ForgetAll();
+    }
+}
+
 TEST_F(RenderTest, BadContentIsRefusedByName) {
     const std::string good = Assets::ReadFile("models", "TestPuppet.glb");
     const auto altered = [&](std::string_view from, std::string_view to) {

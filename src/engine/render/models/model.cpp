@@ -3,6 +3,16 @@
 #include "engine/render/models/gltf_reader.h"
 
 namespace Engine {
+namespace {
+
+constexpr std::array<VertexAttribute, 4> VertexLayout{{
+    {0, 3, offsetof(ModelVertex, Position)},
+    {1, 3, offsetof(ModelVertex, Normal), VertexAttribute::Type::NormalizedByte},
+    {2, 4, offsetof(ModelVertex, Color), VertexAttribute::Type::NormalizedUnsignedByte},
+    {3, 3, offsetof(ModelVertex, Uv)},
+}};
+
+} // namespace
 
 std::shared_ptr<Model> Model::Load(const std::string& name) {
     return ReadGltf(name, Assets::ReadFile("models", name + ".glb"));
@@ -14,6 +24,9 @@ Model::Model(std::string name, std::vector<ModelNode> nodes, std::deque<ModelPar
     MeasureBounds();
     if (_clips.empty()) {
         PlaceVerticesAtRest();
+    }
+    for (ModelPart& part : _parts) {
+        part.IndexCount = part.Indices.size();
     }
 }
 
@@ -31,6 +44,27 @@ const AnimationClip& Model::Clip(std::string_view name) const {
         throw ContentException("models/{}.glb has no clip \"{}\"", _name, name);
     }
     return *found;
+}
+
+const ModelPart& Model::Upload(std::size_t index) const {
+    ModelPart& part = _parts.at(index);
+    if (part.Buffer.IsFilled()) {
+        return part;
+    }
+    if (part.Indices.size() != part.IndexCount) {
+        // They went to an earlier context and were let go.
+        const auto model = Load(_name);
+        ModelPart& again = model->_parts.at(index);
+        part.Vertices = std::move(again.Vertices);
+        part.Indices = std::move(again.Indices);
+    }
+    part.Buffer.SetVertices(part.Vertices, VertexLayout);
+    part.Buffer.SetIndices(part.Indices);
+    // The driver keeps its own copy: a town's meshes would otherwise be in memory twice. (Assigning {} would keep the
+    // capacity.)
+    part.Vertices = std::vector<ModelVertex>();
+    part.Indices = std::vector<std::uint32_t>();
+    return part;
 }
 
 void Model::GetRestPose(Pose& pose) const {

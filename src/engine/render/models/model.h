@@ -20,8 +20,10 @@ struct ModelVertex {
 /// All of a model's triangles that share a material, whichever nodes they belong to: one draw call.
 struct ModelPart {
     Asset<Material> Surface;
+    /// Empty once the GPU has them (see `Model::Upload`).
     std::vector<ModelVertex> Vertices;
     std::vector<std::uint32_t> Indices;
+    std::size_t IndexCount = 0;
     mutable MeshBuffer Buffer;
 };
 
@@ -57,6 +59,10 @@ public:
     int NodeIndex(std::string_view name) const;
     const AnimationClip& Clip(std::string_view name) const;
 
+    /// Puts a part's triangles on the GPU unless they are there already, and lets go of them in memory. A later
+    /// context reads them from the file again.
+    const ModelPart& Upload(std::size_t part) const;
+
     void GetRestPose(Pose& pose) const;
     /// Each node's matrix within the model.
     void ComputeMatrices(const Pose& pose, std::vector<Matrix4>& matrices) const;
@@ -67,7 +73,8 @@ private:
 
     std::string _name;
     std::vector<ModelNode> _nodes;
-    std::deque<ModelPart> _parts;
+    /// Changes only as its vertices go to the GPU.
+    mutable std::deque<ModelPart> _parts;
     std::vector<AnimationClip> _clips;
     Bounds _bounds;
 };

@@ -15,13 +15,6 @@ namespace {
 
 constexpr std::size_t PosesPerRow = 256;
 
-constexpr std::array<VertexAttribute, 4> VertexLayout{{
-    {0, 3, offsetof(ModelVertex, Position)},
-    {1, 3, offsetof(ModelVertex, Normal), VertexAttribute::Type::NormalizedByte},
-    {2, 4, offsetof(ModelVertex, Color), VertexAttribute::Type::NormalizedUnsignedByte},
-    {3, 3, offsetof(ModelVertex, Uv)},
-}};
-
 glm::mat3x4 RowsOf(const Matrix4& matrix) {
     return glm::transpose(matrix);
 }
@@ -89,7 +82,8 @@ void ModelBatcher::Draw(const DrawFilter& filter, const ViewUniforms& view) {
         for (; next != _items.end() && next->SortKey() == first.SortKey(); ++next) {
             _instances.push_back(next->Owner->Data);
         }
-        DrawPart(*first.Part, *first.Part->Surface, first.Owner->Posed, first.Owner->Mirrored, view);
+        DrawPart(*first.Owner->Source, first.PartIndex, *first.Part->Surface, first.Owner->Posed, first.Owner->Mirrored,
+                 view);
     }
 }
 
@@ -100,12 +94,12 @@ void ModelBatcher::DrawInstanced(const Model& model, const Material& material, s
         _instances.push_back({.Rows = RowsOf(matrix)});
     }
     if (!model.Parts().empty() && !_instances.empty()) {
-        DrawPart(model.Parts().front(), material, false, false, view);
+        DrawPart(model, 0, material, false, false, view);
     }
 }
 
-void ModelBatcher::DrawPart(const ModelPart& part, const Material& material, bool posed, bool mirrored,
-                            const ViewUniforms& view) {
+void ModelBatcher::DrawPart(const Model& model, std::size_t partIndex, const Material& material, bool posed,
+                            bool mirrored, const ViewUniforms& view) {
     static constexpr std::array<VertexAttribute, 5> InstanceLayout{{
         {4, 4, offsetof(Instance, Rows)},
         {5, 4, offsetof(Instance, Rows) + sizeof(Vector4)},
@@ -121,12 +115,9 @@ void ModelBatcher::DrawPart(const ModelPart& part, const Material& material, boo
         glBindTexture(GL_TEXTURE_2D, _poseTexture.Name());
         shader.Set("u_poses", TextureUnit::Poses);
     }
-    if (!part.Buffer.IsFilled()) {
-        part.Buffer.SetVertices(part.Vertices, VertexLayout);
-        part.Buffer.SetIndices(part.Indices);
-    }
+    const ModelPart& part = model.Upload(partIndex);
     part.Buffer.SetInstances(_instances, InstanceLayout);
-    part.Buffer.Draw(0, part.Indices.size(), _instances.size());
+    part.Buffer.Draw(0, part.IndexCount, _instances.size());
 }
 
 } // namespace Engine

@@ -45,7 +45,8 @@ private:
 
     float AddPoses(const std::vector<Matrix4>& matrices);
     void UploadPoses();
-    void DrawPart(const ModelPart& part, const Material& material, bool posed, bool mirrored, const ViewUniforms& view);
+    void DrawPart(const Model& model, std::size_t partIndex, const Material& material, bool posed, bool mirrored,
+                  const ViewUniforms& view);
 
     std::vector<VisibleModel> _visible;
     std::vector<glm::mat3x4> _poses;
