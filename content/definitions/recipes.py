@@ -46,7 +46,7 @@ _MENU = {
                       price=3_200, seconds=6, level=2, unlock=3_000_000, practice=50, after="ShrimpRoll"),
 
     "UnagiSushi": _dish("UnagiSushi", dict(Eel=350, Rice=350),
-                        price=5_600, seconds=5, level=3, unlock=4_000_000, practice=10),
+                        price=5_600, seconds=5, level=3, unlock=4_000_000, practice=20),
     "Lunch_04": _dish("Lunch_04", dict(Eel=380, Salmon=420, Nori=300),
                       price=9_500, seconds=6, level=3, unlock=20_000_000, practice=50, after="UnagiSushi"),
     "Lunch_05": _dish("Lunch_05", dict(Eel=500, Shrimp=500, Rice=400, Nori=300),

@@ -16,14 +16,14 @@ _STATIONS = dict(
                          prices=Prices(100, 1.15), markup=1.35, dish_price=Ramp(1, 240, jump=1.2)),
     carriers=stations.carriers(unlock=[FREE, 10_000, 400_000, 9_000_000, 90_000_000], levels=80,
                                prices=Prices(150, 1.15), markup=2.5,
-                               speed=Ramp(1.6, 3.6), capacity=Ramp(20, 580, jump=1.15)),
+                               speed=Ramp(1.6, 3.6), capacity=Ramp(40, 580, jump=1.15)),
     fridges=stations.fridges(levels=80, capacity=Ramp(54, 2_900, jump=1.15),
                              prices={SALMON: Prices(200, 1.15), RICE: Prices(250, 1.15), NORI: Prices(300, 1.15),
                                      SHRIMP: Prices(150, 1.15), EEL: Prices(200, 1.15)}),
     ships=stations.ships(unlock=[FREE, 25_000, 600_000, 35_000_000], levels=80, prices=Prices(200, 1.15),
                          markup=2.5, speed=Ramp(2.2, 5.5), capacity=Ramp(44, 1_300, jump=1.15)),
     trucks=stations.trucks(unlock=[FREE, 250_000, 6_000_000, 120_000_000], levels=80, prices=Prices(300, 1.15),
-                           markup=2.5, speed=Ramp(2.2, 5.5), capacity=Ramp(11, 720, jump=1.15)),
+                           markup=2.5, speed=Ramp(2.2, 5.5), capacity=Ramp(22, 720, jump=1.15)),
 )
 
 _STEPS = [1, 2, 3, 4, 5, 6, 7]
