@@ -12,6 +12,10 @@ constexpr std::array<VertexAttribute, 4> VertexLayout{{
     {3, 3, offsetof(ModelVertex, Uv)},
 }};
 
+bool IsLetGo(const ModelPart& part) {
+    return part.Indices.size() != part.IndexCount;
+}
+
 } // namespace
 
 std::shared_ptr<Model> Model::Load(const std::string& name) {
@@ -51,12 +55,15 @@ const ModelPart& Model::Upload(std::size_t index) const {
     if (part.Buffer.IsFilled()) {
         return part;
     }
-    if (part.Indices.size() != part.IndexCount) {
-        // They went to an earlier context and were let go.
+    if (IsLetGo(part)) {
+        // They went to an earlier context and were let go, with those of the other parts drawn there: one read for all.
         const auto model = Load(_name);
-        ModelPart& again = model->_parts.at(index);
-        part.Vertices = std::move(again.Vertices);
-        part.Indices = std::move(again.Indices);
+        for (std::size_t other = 0; other < _parts.size(); ++other) {
+            if (IsLetGo(_parts[other])) {
+                _parts[other].Vertices = std::move(model->_parts.at(other).Vertices);
+                _parts[other].Indices = std::move(model->_parts.at(other).Indices);
+            }
+        }
     }
     part.Buffer.SetVertices(part.Vertices, VertexLayout);
     part.Buffer.SetIndices(part.Indices);

@@ -23,6 +23,7 @@ struct ModelPart {
     /// Empty once the GPU has them (see `Model::Upload`).
     std::vector<ModelVertex> Vertices;
     std::vector<std::uint32_t> Indices;
+    /// As many as `Indices` held when read, and still once they are let go.
     std::size_t IndexCount = 0;
     mutable MeshBuffer Buffer;
 };
