@@ -81,7 +81,10 @@ TEST_F(Stores, PoolMisuseIsRefused) {
         [&] { _pools.GetItemFromPool<Engine::Sprite>("Card"); },
         ThrowsMessage<PoolException>(StartsWith("Pool cast exception. Pool with id Card isn't pool of type Sprite")));
     EXPECT_EQ(pool.FreeItemsCount(), 1);
-    EXPECT_THROW(ScenicPoolableObject::DisposeAny(_root), PoolableException);
+    EXPECT_THAT([&] { ScenicPoolableObject::DisposeAny(_root); },
+                ThrowsMessage<PoolException>("Scenic object dispose exception. Item Root of type Object doesn't have "
+                                             "PoolableObject component, but it have to be poolable in "
+                                             "ScenicObjectsPool"));
 }
 
 TEST_F(Stores, AResourceStaysUntilItsLastOwnerIsUnloaded) {

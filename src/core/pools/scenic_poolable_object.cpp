@@ -8,9 +8,9 @@ namespace Core {
 void ScenicPoolableObject::DisposeAny(Engine::Object& target) {
     auto* marker = target.FindComponent<ScenicPoolableObject>();
     if (marker == nullptr) {
-        throw PoolableException("Scenic object dispose exception. Item {} of type {} doesn't have PoolableObject "
-                                "component, but it have to be poolable in ScenicObjectsPool",
-                                target.Name(), Engine::ShortName(typeid(target)));
+        throw PoolException("Scenic object dispose exception. Item {} of type {} doesn't have PoolableObject "
+                            "component, but it have to be poolable in ScenicObjectsPool",
+                            target.Name(), Engine::ShortName(typeid(target)));
     }
     marker->Dispose();
 }

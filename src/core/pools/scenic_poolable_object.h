@@ -9,7 +9,8 @@ namespace Core {
 /// hear of both moves; otherwise the pool adds a plain one.
 class ScenicPoolableObject : public Engine::Component {
 public:
-    /// Returns any pooled instance to its pool. One that is there already stays there.
+    /// Returns any pooled instance to its pool. One that is there already stays there; an object without the mark
+    /// throws a `PoolException`.
     static void DisposeAny(Engine::Object& target);
 
     void Use() { PreUse(); }
