@@ -104,8 +104,11 @@ TEST_F(Stores, AFailedPreloadKeepsNothing) {
     const auto preload = [&](std::vector<std::string> names) { return [this, names] { Preload(names, "Ui"); }; };
     const std::weak_ptr card = Engine::Assets::Load<Template>("Card");
     EXPECT_THAT(preload({"Card", "Card"}), ThrowsMessage<ResourceSystemException>("Load list has duplicate: Card"));
-    EXPECT_THAT(preload({"Card", "Nowhere"}),
-                ThrowsMessage<ResourceSystemException>(StartsWith("Request not loaded resources: Nowhere")));
+    // All that are missing are named at once, each with its cause, and what did load is let go.
+    EXPECT_THAT(preload({"Nowhere", "Card", "Elsewhere"}),
+                ThrowsMessage<ResourceSystemException>(
+                    "Request not loaded resources: Nowhere, Elsewhere (templates/Nowhere.json: there is no such file; "
+                    "templates/Elsewhere.json: there is no such file)"));
     EXPECT_TRUE(card.expired());
 }
 

@@ -80,8 +80,6 @@ Engine::Routine InitAdsTask::Execute(LogicLoaderTasksContext /*context*/) {
 
 Engine::Routine LoadResourcesTask::Execute(LogicLoaderTasksContext /*context*/) {
     Core::ResourceManager& resources = Resources();
-    resources.RegisterSpriteToAtlasMap(ResourceMap::SpriteToAtlasMap);
-    resources.RegisterSpriteToAtlasMap(ResourceMap::MultipleSpritesMap);
     co_yield resources.PreloadResourcesAsync<Engine::Template>(ResourceMap::PrefabsPack, SceneOwner);
     co_yield resources.PreloadResourcesAsync<Engine::Template>(ResourceMap::VFXPack, SceneOwner);
     co_yield resources.PreloadResourcesAsync<Engine::Sprite>(ResourceMap::SpritesPack, UiOwner);

@@ -14,15 +14,19 @@ void RefuseDuplicates(const std::vector<std::string>& names) {
     }
 }
 
-} // namespace
-
-void ResourceManager::RegisterSpriteToAtlasMap(const std::map<std::string, std::string>& atlasBySprite) {
-    for (const auto& entry : atlasBySprite) {
-        if (!_spriteToAtlasMap.insert(entry).second) {
-            throw Engine::ArgumentException("The sprite {} has an atlas already", entry.first);
-        }
+/// Names every asset that did not load, with why.
+[[noreturn]] void FailOnLeftOvers(const std::vector<std::pair<std::string, std::exception_ptr>>& failures) {
+    std::vector<std::string> names;
+    std::vector<std::string> causes;
+    for (const auto& [name, error] : failures) {
+        names.push_back(name);
+        causes.push_back(Engine::MessageOf(error));
     }
+    throw ResourceSystemException("Request not loaded resources: {} ({})", fmt::join(names, ", "),
+                                  fmt::join(causes, "; "));
 }
+
+} // namespace
 
 void ResourceManager::UnloadForOwner(const ResourceOwner& owner) {
     for (auto& [name, handler] : _resourceHandlers) {
@@ -42,11 +46,12 @@ Engine::Routine ResourceManager::Preload(std::vector<std::string> names, Resourc
     while (!batch->IsDone()) {
         co_yield Engine::NextFrame;
     }
-    if (const std::exception_ptr error = batch->Error()) {
-        const std::string& failed = names.at(batch->Loaded().size());
+    if (!batch->Failures().empty()) {
+        const auto failures = batch->Failures();
+        // What did load goes at once.
         batch.reset();
         Engine::Assets::UnloadUnused();
-        throw ResourceSystemException("Request not loaded resources: {} ({})", failed, Engine::MessageOf(error));
+        FailOnLeftOvers(failures);
     }
     for (std::size_t index = 0; index < names.size(); ++index) {
         const auto entry = _resourceHandlers.try_emplace(names[index], batch->Loaded()[index], &pointerType).first;
@@ -68,11 +73,6 @@ const Engine::Asset<void>& ResourceManager::Find(std::string_view name, const st
                                                 Engine::ShortName(pointerType));
     }
     return entry->second.LoadedObject;
-}
-
-std::string ResourceManager::SpriteAddress(const std::string& name) const {
-    const auto atlas = _spriteToAtlasMap.find(name);
-    return atlas != _spriteToAtlasMap.end() ? fmt::format("{}[{}]", atlas->second, name) : name;
 }
 
 } // namespace Core

@@ -6,10 +6,6 @@
 #include <map>
 #include <set>
 
-namespace Engine {
-struct Sprite;
-}
-
 namespace Core {
 
 class ResourceSystemException : public Engine::Exception {
@@ -28,10 +24,7 @@ struct ResourceOwner {
 /// dropped when their last owner is unloaded.
 class ResourceManager : public BaseManager {
 public:
-    /// Sprite name to atlas name. No sprite may be named twice.
-    void RegisterSpriteToAtlasMap(const std::map<std::string, std::string>& atlasBySprite);
-
-    /// If one of the assets fails, the routine throws and none is kept.
+    /// If any of the assets fails, the routine throws naming all that failed, and none is kept.
     template <typename T>
     Engine::Routine PreloadResourcesAsync(std::vector<std::string> names, ResourceOwner owner) {
         return Preload(std::move(names), std::move(owner), typeid(T*),
@@ -45,12 +38,6 @@ public:
     }
 
     void UnloadForOwner(const ResourceOwner& owner);
-
-    /// Where an asset lies in the packs: "Atlas[Name]" for a sprite of an atlas, else just its name.
-    template <typename T>
-    std::string GetLoadName(const std::string& name) const {
-        return std::is_same_v<T, Engine::Sprite> ? SpriteAddress(name) : name;
-    }
 
 protected:
     void Init() override {}
@@ -66,10 +53,8 @@ private:
     Engine::Routine Preload(std::vector<std::string> names, ResourceOwner owner, const std::type_info& pointerType,
                             Engine::Assets::Batch::LoadOne load);
     const Engine::Asset<void>& Find(std::string_view name, const std::type_info& pointerType) const;
-    std::string SpriteAddress(const std::string& name) const;
 
     std::map<std::string, ResourceHandler, std::less<>> _resourceHandlers;
-    std::map<std::string, std::string> _spriteToAtlasMap;
 };
 
 } // namespace Core

@@ -97,10 +97,12 @@ std::shared_ptr<Batch> Batch::Start(std::vector<std::string> names, LoadOne load
 Routine Batch::Fill(std::weak_ptr<Batch> weakBatch, LoadOne load) {
     for (int count = 1;; ++count) {
         if (const auto batch = weakBatch.lock(); batch && !batch->IsDone()) {
+            const std::string& name = batch->_names[batch->_assets.size()];
             try {
-                batch->_assets.push_back(load(batch->_names[batch->_assets.size()]));
+                batch->_assets.push_back(load(name));
             } catch (...) {
-                batch->_error = std::current_exception();
+                batch->_failures.emplace_back(name, std::current_exception());
+                batch->_assets.emplace_back();
             }
         } else {
             co_return;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -53,19 +54,20 @@ public:
     using LoadOne = Asset<void> (*)(std::string_view name);
     static std::shared_ptr<Batch> Start(std::vector<std::string> names, LoadOne load);
 
-    bool IsDone() const override { return _error || _assets.size() == _names.size(); }
-    /// Set when one of the assets could not be loaded; the batch is done then.
-    const std::exception_ptr& Error() const { return _error; }
+    bool IsDone() const override { return _assets.size() == _names.size(); }
     const std::vector<std::string>& Names() const { return _names; }
-    /// In the order of `Names`, each of the kind asked for.
+    /// In the order of `Names`, each of the kind asked for; empty where that one failed.
     const std::vector<Asset<void>>& Loaded() const { return _assets; }
+    /// The error of each name that could not be loaded, in the order of `Names`. One failure does not stop the
+    /// others, so that all of them can be told at once.
+    const std::vector<std::pair<std::string, std::exception_ptr>>& Failures() const { return _failures; }
 
 private:
     static Routine Fill(std::weak_ptr<Batch> weakBatch, LoadOne load);
 
     std::vector<std::string> _names;
     std::vector<Asset<void>> _assets;
-    std::exception_ptr _error;
+    std::vector<std::pair<std::string, std::exception_ptr>> _failures;
 };
 
 void Reset();
