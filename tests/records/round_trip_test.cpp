@@ -132,7 +132,9 @@ TEST(StoredFormat, WritingIndentsAndLeavesOutWhatIsAbsentOrUnwanted) {
     const std::string profile = Serializer.SerializeString(GameData());
     EXPECT_THAT(profile, testing::StartsWith("{\n  \"GamePartType\": 0,\n  \"Common\": {\n    \"Time\": {\n"));
     EXPECT_THAT(profile, HasSubstr("\"LastIncomePerMinute\": 0.0\n"));
-    EXPECT_THAT(profile, Not(testing::AnyOf(HasSubstr("Version"), HasSubstr("OrderInProgress"))));
+    // An empty text is a value; only an empty optional or pointer is left out.
+    EXPECT_THAT(profile, testing::EndsWith("\n  \"BundleVersion\": \"\"\n}"));
+    EXPECT_THAT(profile, Not(HasSubstr("OrderInProgress")));
     std::vector<std::string> mainMembers;
     const auto written = nlohmann::ordered_json::parse(profile);
     for (const auto& [name, value] : written["Main"].items()) {
@@ -146,9 +148,10 @@ TEST(StoredFormat, WritingIndentsAndLeavesOutWhatIsAbsentOrUnwanted) {
     defs.MainGame.Managers.TierUiSettings[Tier::Epic] = {};
     defs.MainGame.HardTutorials.Lines["First"].Steps = {std::make_shared<SavePointTutorialStepDef>()};
     const std::string compact = Core::SharedSerializer::CreateUntypedSerializer().SerializeString(defs);
-    EXPECT_THAT(compact, HasSubstr(R"("Gems":{"PriceType":2,"CurrencyPrice":{"Amount":0.0},"Rewards":[],)"));
+    EXPECT_THAT(compact,
+                HasSubstr(R"("Gems":{"PriceType":2,"CurrencyPrice":{"CurrencyId":"","Amount":0.0},"Rewards":[],)"));
     EXPECT_THAT(compact, HasSubstr(R"("TierUiSettings":{"Epic":{)"));
-    EXPECT_THAT(compact, HasSubstr(R"("Steps":[{"StepIndex":0}])"));
+    EXPECT_THAT(compact, HasSubstr(R"("Steps":[{"StepIndex":0,"PointId":""}])"));
 }
 
 TEST(StoredFormat, AMapInTheTextReplacesTheDefaultWhole) {

@@ -105,12 +105,11 @@ private:
         }
     }
 
+    /// An empty text is a value, and is written.
     template <class T>
     static bool IsAbsent(const T& member) {
         if constexpr (Shapes::Nullable<T>) {
             return !member;
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            return member.empty();
         } else {
             return false;
         }

@@ -17,9 +17,9 @@ struct SerializerSettings {
 
 /// Writes records as JSON and reads them back, by their Boost.Describe tables.
 ///
-/// An empty text, pointer or optional is not written. On reading, a member that is missing or null keeps the value
-/// that a new record has, an unknown one is passed over, and one that is there replaces the default whole. Anything
-/// that does not fit throws an `Engine::ContentException` that says where, and no record is returned.
+/// An empty pointer or optional is not written; an empty text is. On reading, a member that is missing or null keeps
+/// the value that a new record has, an unknown one is passed over, and one that is there replaces the default whole.
+/// Anything that does not fit throws an `Engine::ContentException` that says where, and no record is returned.
 ///
 /// The templates are compiled once for each root record: see `NERILO_SERIALIZABLE` in record_codec.h.
 class Serializer {
