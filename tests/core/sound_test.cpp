@@ -70,8 +70,38 @@ TEST_F(Sound, ARepeatIsHeldBackForItsIntervalAndSourcesAreReused) {
     EXPECT_EQ(ui.GetObject().ChildCount(), 3);
 }
 
+// A source is first heard at the end of its frame, by when the sound manager has raised it.
+TEST_F(Sound, APlayStartsSilentAndHasItsVolumeBeforeItsFirstFrameEnds) {
+    using Status = AudioSourceWrapper::PlayStatus;
+    AudioController& ui = _sound.Ui();
+    const auto& wrapper = *ui.GetObject().FindComponentInChildren<AudioSourceWrapper>();
+    ui.PlaySound("Tone");
+    EXPECT_EQ(wrapper.Status(), Status::Prepare);
+    EXPECT_EQ(Playing(ui).at(0)->Volume(), 0);
+    _engine.Step();
+    EXPECT_EQ(wrapper.Status(), Status::Playing);
+    EXPECT_EQ(Playing(ui).at(0)->Volume(), 1);
+}
+
+// Each sound has an idle source from the start; sources that end together are reused newest first.
+TEST_F(Sound, SourcesAreMadeAheadAndAdvancedNewestFirst) {
+    AudioController& ui = _sound.Ui();
+    EXPECT_EQ(ui.GetObject().ChildCount(), 1);
+    ui.PlaySound("Tone");
+    _engine.Wait(0.2);
+    ui.PlaySound("Tone");
+    EXPECT_EQ(ui.GetObject().ChildCount(), 2);
+    const AudioSource* newest = Playing(ui).at(1);
+
+    ui.StopSound("Tone");
+    _engine.Step();
+    ui.PlaySound("Tone");
+    EXPECT_THAT(Playing(ui), testing::ElementsAre(newest));
+}
+
 TEST_F(Sound, VolumesMultiplyDownTheGroupsAndOnlyTheyAreStored) {
     _sound.Ui().PlaySound("Tone");
+    _engine.Step();
     const AudioSource& source = *Playing(_sound.Ui()).at(0);
     _sound.SetVolume(Layers::Master, 0.5f);
     _sound.SetVolume(Layers::Sounds, 0.5f, false);

@@ -4,6 +4,8 @@
 #include "core/logging/logger.h"
 #include "core/resources/resource_manager.h"
 
+#include <ranges>
+
 namespace Core {
 namespace {
 
@@ -22,7 +24,10 @@ AudioController::AudioController(const ResourceManager& resources, std::shared_p
 
 void AudioController::SetSounds(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
-        _loadedClips[name] = _resources.LoadResourcePreloaded<Engine::AudioClip>(name);
+        const auto clip = _resources.LoadResourcePreloaded<Engine::AudioClip>(name);
+        // Made now, so that the first play of each sound creates nothing.
+        _sources[name].Free = {&AudioSourceWrapper::Create(GetObject(), name, clip, _mixer)};
+        _loadedClips[name] = clip;
     }
     _soundsLoaded = true;
 }
@@ -69,15 +74,20 @@ bool AudioController::CheckSoundIsPlaying(const std::string& soundKey, std::opti
 }
 
 void AudioController::CustomUpdate(float deltaTime) {
-    for (auto& [key, sources] : _sources) {
-        for (const auto& wrapper : std::exchange(sources.Playing, {})) {
-            wrapper->CustomUpdate(deltaTime);
-            if (wrapper->Status() != AudioSourceWrapper::PlayStatus::Idle) {
-                sources.Playing.push_back(wrapper);
-            } else if (_settings.UsePooling) {
-                sources.Free.push_back(wrapper);
-            } else {
-                Engine::Destroy(wrapper->GetObject());
+    // Over copies, since a sound that completes calls its listeners.
+    std::vector<std::string> keys;
+    for (const auto& [key, sources] : _sources) {
+        if (!sources.Playing.empty()) {
+            keys.push_back(key);
+        }
+    }
+    for (const std::string& key : keys) {
+        const auto found = _sources.find(key);
+        const Wrappers playing = found != _sources.end() ? found->second.Playing : Wrappers();
+        for (const auto& wrapper : std::views::reverse(playing)) {
+            if (wrapper) {
+                wrapper->CustomUpdate(deltaTime);
+                ReleaseIfIdle(key, wrapper);
             }
         }
     }
@@ -88,6 +98,19 @@ void AudioController::Uninit() {
     _sources.clear();
     _soundsLoaded = false;
     TransformExtensions::DestroyChildren(GetObject(), false);
+}
+
+void AudioController::ReleaseIfIdle(const std::string& key, const Engine::Handle<AudioSourceWrapper>& wrapper) {
+    const auto sources = _sources.find(key);
+    if (!wrapper || wrapper->Status() != AudioSourceWrapper::PlayStatus::Idle || sources == _sources.end()) {
+        return;
+    }
+    std::erase(sources->second.Playing, wrapper);
+    if (_settings.UsePooling) {
+        sources->second.Free.push_back(wrapper);
+    } else {
+        Engine::Destroy(wrapper->GetObject());
+    }
 }
 
 bool AudioController::HoldsBack(const AudioSourceWrapper& newest, float minInterval) const {

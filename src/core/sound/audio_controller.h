@@ -49,12 +49,15 @@ public:
     void Uninit();
 
 private:
+    using Wrappers = std::vector<Engine::Handle<AudioSourceWrapper>>;
+
     struct Sources {
         std::deque<Engine::Handle<AudioSourceWrapper>> Free;
         /// Oldest first.
-        std::vector<Engine::Handle<AudioSourceWrapper>> Playing;
+        Wrappers Playing;
     };
 
+    void ReleaseIfIdle(const std::string& key, const Engine::Handle<AudioSourceWrapper>& wrapper);
     bool HoldsBack(const AudioSourceWrapper& newest, float minInterval) const;
 
     const ResourceManager& _resources;

@@ -16,7 +16,7 @@ AudioSourceWrapper& AudioSourceWrapper::Create(Engine::Object& parent, std::stri
 
 void AudioSourceWrapper::Play(float fadeInTime, float fadeOutTime) {
     _source->Play();
-    _status = PlayStatus::Playing;
+    _status = PlayStatus::Prepare;
     _startupTime = Engine::Time::UnscaledElapsed();
     _fadeOutTime = fadeOutTime;
     StartFadeIn(fadeInTime);
@@ -78,22 +78,29 @@ double AudioSourceWrapper::SecondsSinceStartup() const {
 }
 
 void AudioSourceWrapper::CustomUpdate(float deltaTime) {
+    if (_status == PlayStatus::Prepare) {
+        if (_source->IsPlaying()) {
+            _status = PlayStatus::Playing;
+        } else if (SecondsSinceStartup() > ClipLength()) {
+            Complete();
+        }
+    }
     if (_status != PlayStatus::Playing) {
         return;
     }
     FollowAnchor();
-    if (_source->IsPlaying()) {
-        _source->SetVolume(_volume * AdvanceFade(deltaTime));
-    } else {
+    if (!_source->IsPlaying()) {
         Complete();
+    } else if (const float volume = _volume * AdvanceFade(deltaTime); volume != _source->Volume()) {
+        _source->SetVolume(volume);
     }
 }
 
 void AudioSourceWrapper::StartFadeIn(float fadeInTime) {
     _fadeInTime = fadeInTime;
     _fadeTimer = 0;
-    // Without a fade it is heard in full from its first sample, which is most of a click.
-    _source->SetVolume(fadeInTime > 0 ? 0 : _volume);
+    // The source is first heard at the end of the frame, after the update that raises it.
+    _source->SetVolume(0);
     if (fadeInTime > 0) {
         _fadeState = FadeStatus::FadeIn;
     }

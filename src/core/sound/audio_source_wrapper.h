@@ -10,13 +10,15 @@ using Engine::SpatialSettings;
 /// One audio source with linear fades, on an object of its own. Its controller advances it.
 class AudioSourceWrapper final : public Engine::Component {
 public:
-    enum class PlayStatus { Idle, Playing, Paused };
+    /// `Prepare`: asked to play, not yet heard playing.
+    enum class PlayStatus { Idle, Prepare, Playing, Paused };
     enum class FadeStatus { None, FadeIn, FadeOut };
 
     /// On a new child of `parent`.
     static AudioSourceWrapper& Create(Engine::Object& parent, std::string name, Engine::Asset<Engine::AudioClip> clip,
                                       std::shared_ptr<const Engine::AudioMixerGroup> mixer);
 
+    /// It starts silent and takes its volume at the next update, which comes before the source is first heard.
     /// With a fade-out time, it fades out once its length has passed in scaled time.
     void Play(float fadeInTime, float fadeOutTime);
     /// Also drops the listeners of `OnSourceCompleted`.
