@@ -127,6 +127,32 @@ TEST(Subscriptions, AreRemovedByHandlerOrAllAtOnce) {
     EXPECT_FALSE(event.HasSubscribers());
 }
 
+// The second notifier's undos wait for the first's, so a failing one holds them back, for the next clear.
+TEST(Subscriptions, AreClearedNotifierByNotifierAndAFailedUndoKeepsWhatIsLeft) {
+    std::string undone;
+    bool stuck = true;
+    const int first = 0;
+    const int second = 0;
+    SubscribeAggregator subscriptions;
+    const auto undo = [&](std::string name) { return [&undone, name] { undone += name; }; };
+    subscriptions.AddSubscription(&first, undo("a"));
+    subscriptions.AddSubscription(&second, undo("b"));
+    subscriptions.AddSubscription(&first, [&] {
+        undone += "!";
+        if (stuck) {
+            throw Engine::Exception("stuck");
+        }
+    });
+    subscriptions.AddSubscription(&second, undo("c"));
+
+    EXPECT_THROW(subscriptions.ClearSubscriptions(), Engine::Exception);
+    EXPECT_EQ(undone, "a!");
+    stuck = false;
+    subscriptions.ClearSubscriptions();
+    subscriptions.ClearSubscriptions();
+    EXPECT_EQ(undone, "a!!bc");
+}
+
 TEST(Subscriptions, ToControlsMayStartWithThePresentValue) {
     Testing::TestEngine engine;
     Engine::Object& object = engine.Instantiate(R"({"RectTransform": {}, "Toggle": {}, "Slider": {}, "children": [

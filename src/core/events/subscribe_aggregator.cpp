@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 
 #include <algorithm>
+#include <map>
 
 namespace Core {
 
@@ -21,12 +22,27 @@ void SubscribeAggregator::RemoveSubscription(const void* notifyContainer, const 
         const bool matches = entry.Notifier == notifyContainer && entry.Handler.Matches(handler);
         (matches ? removed : _subscriptions).push_back(std::move(entry));
     }
-    Undo(std::move(removed));
+    for (Entry& entry : removed) {
+        Undo(entry);
+    }
 }
 
 void SubscribeAggregator::ClearSubscriptions() {
     _lifetime.Renew();
-    Undo(std::exchange(_subscriptions, {}));
+    const Engine::Token alive = _lifetime.GetToken();
+    std::vector<Entry> entries = ByNotifier(std::exchange(_subscriptions, {}));
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        try {
+            Undo(*entry);
+        } catch (...) {
+            // The one that failed and those after it are kept for another try; what was undone is not undone twice.
+            if (alive.IsAlive()) {
+                _subscriptions.insert(_subscriptions.begin(), std::make_move_iterator(entry),
+                                      std::make_move_iterator(entries.end()));
+            }
+            throw;
+        }
+    }
 }
 
 void SubscribeAggregator::Add(Entry entry) {
@@ -37,12 +53,19 @@ void SubscribeAggregator::Add(Entry entry) {
     _subscriptions.push_back(std::move(entry));
 }
 
-void SubscribeAggregator::Undo(std::vector<Entry> entries) {
-    for (Entry& entry : entries) {
-        entry.Link.Cancel();
-        if (entry.UnsubscribeHandler) {
-            entry.UnsubscribeHandler();
-        }
+std::vector<SubscribeAggregator::Entry> SubscribeAggregator::ByNotifier(std::vector<Entry> entries) {
+    std::map<const void*, std::size_t> firstUse;
+    for (const Entry& entry : entries) {
+        firstUse.try_emplace(entry.Notifier, firstUse.size());
+    }
+    std::ranges::stable_sort(entries, {}, [&](const Entry& entry) { return firstUse.at(entry.Notifier); });
+    return entries;
+}
+
+void SubscribeAggregator::Undo(Entry& entry) {
+    entry.Link.Cancel();
+    if (entry.UnsubscribeHandler) {
+        entry.UnsubscribeHandler();
     }
 }
 

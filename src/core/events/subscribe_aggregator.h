@@ -63,6 +63,7 @@ public:
     }
 
     /// No handler is called after this, not even by an `Invoke` in progress. The aggregator stays usable.
+    /// When an undo action throws, the error goes on, and that one and those not reached yet stay recorded.
     void ClearSubscriptions();
 
     /// With `invokeAfterSubscribe` the handler is also called at once, with the control's present value.
@@ -97,7 +98,9 @@ private:
     };
 
     void Add(Entry entry);
-    static void Undo(std::vector<Entry> entries);
+    /// Notifier by notifier, in the order of their first use; each one's in the order they were added.
+    static std::vector<Entry> ByNotifier(std::vector<Entry> entries);
+    static void Undo(Entry& entry);
 
     std::vector<Entry> _subscriptions;
     Engine::Lifetime _lifetime;
