@@ -152,6 +152,19 @@ TEST_F(Coroutines, AnErrorEndsOneCoroutineAndGoesToItsOwnHandlerFirst) {
     EXPECT_EQ(TraceOfTick(), "next");
 }
 
+// A coroutine's own handler belongs to its target, so once a failing step has torn the target down the general one
+// hears of the error instead.
+TEST_F(Coroutines, AnErrorAfterItsTargetWentGoesToTheGeneralHandler) {
+    auto target = std::make_unique<Engine::Lifetime>();
+    _scheduler.Coroutines.OnError.Subscribe([&](std::exception_ptr) { _trace += "general"; });
+    _scheduler.Coroutines.StartCoroutine(target->GetToken(), Once([&] {
+                                             target.reset();
+                                             throw Engine::Exception("!");
+                                         }),
+                                         0, [&](auto) { _trace += "own "; });
+    EXPECT_EQ(TraceOfTick(), "general");
+}
+
 TEST_F(Coroutines, EndWithTheirTargetOrTheScheduler) {
     Engine::Lifetime expiring;
     Engine::Lifetime stopped;

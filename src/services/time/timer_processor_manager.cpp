@@ -10,14 +10,14 @@
 namespace AppSystems {
 
 TimerProcessorManager::TimerProcessorManager(Core::CoroutineManager& coroutines, TimersManager& timers)
-    : _timers(timers), _processes(coroutines) {}
+    : _timers(timers), _coroutines(coroutines) {}
 
 void TimerProcessorManager::Init() {
-    _processes.RegisterCoroutine(Update());
+    _coroutines.StartCoroutine(_lifetime.GetToken(), Update());
 }
 
 void TimerProcessorManager::Uninit() {
-    _processes.Uninit();
+    _coroutines.StopAllCoroutinesForTarget(_lifetime.GetToken());
     _timersToAdd.clear();
     // Marked, not erased, since a callback may have called this in the middle of an update.
     for (TimerProcessor& processor : _processors) {

@@ -4,7 +4,7 @@
 #include <list>
 #include <string>
 
-#include "core/coroutines/process_aggregator.h"
+#include "core/coroutines/coroutine_manager.h"
 #include "core/managers/base_manager.h"
 
 namespace AppSystems {
@@ -45,7 +45,8 @@ private:
     void FireIfExpired(TimerProcessor& processor);
 
     TimersManager& _timers;
-    Core::ProcessAggregator _processes;
+    Core::CoroutineManager& _coroutines;
+    Engine::Lifetime _lifetime;
     std::list<TimerProcessor> _processors;
     std::list<TimerProcessor> _timersToAdd;
 };
