@@ -213,10 +213,11 @@ TEST_F(ViewBuilding, ViewsBeforeOneOfAnExactTypeCanBeClosed) {
 TEST_F(ViewBuilding, DialogsAppearOneAfterAnother) {
     const auto popup = Show();
     const auto sheet = Show(DialogStyles::LowerSheet);
-    _ui.Wait(0.2);
+    _ui.Step();
+    EXPECT_TRUE(_ui.Sound.Ui().CheckSoundIsPlaying("Click_Open"));
+    _ui.Step(11);
     EXPECT_THAT(ScaleOf(popup), testing::AllOf(testing::Gt(0.5), testing::Lt(1)));
     EXPECT_FLOAT_EQ(sheet->GetRectTransform().AnchoredPosition().y, -1100);
-    EXPECT_TRUE(_ui.Sound.Ui().GetObject().Find("Click_Open"));
     _ui.Wait(0.5);
     EXPECT_EQ(ScaleOf(popup), 1);
     EXPECT_EQ(sheet->GetRectTransform().AnchoredPosition().y, 0);
@@ -229,10 +230,15 @@ TEST_F(ViewBuilding, ADialogWithoutAnimationForcesTheQueueWhichDoesNotReplay) {
     EXPECT_EQ(ScaleOf(forced), 1);
     const auto later = Show();
     later->Mute = true;
-    _ui.Wait(0.35);
+    bool heard = false;
+    for (int frame = 0; frame < 21; ++frame) {
+        _ui.Step();
+        heard = heard || _ui.Sound.Ui().CheckSoundIsPlaying("Click_Open") ||
+                _ui.Sound.Ui().CheckSoundIsPlaying("Click_Close");
+    }
     EXPECT_EQ(forced->Shown, 0);
     EXPECT_EQ(later->Shown, 1);
-    EXPECT_EQ(_ui.Sound.Ui().GetObject().ChildCount(), 0);
+    EXPECT_FALSE(heard);
 }
 
 TEST_F(ViewBuilding, ClosingTwiceOrWhileQueuedClosesOnceAndHoldsNobodyUp) {
