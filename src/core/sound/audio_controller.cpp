@@ -74,7 +74,7 @@ bool AudioController::CheckSoundIsPlaying(const std::string& soundKey, std::opti
 }
 
 void AudioController::CustomUpdate(float deltaTime) {
-    // Over copies, since a sound that completes calls its listeners.
+    // Newest first within each sound, and over copies, since a sound that completes calls its listeners.
     std::vector<std::string> keys;
     for (const auto& [key, sources] : _sources) {
         if (!sources.Playing.empty()) {

@@ -36,7 +36,7 @@ public:
     AudioController(const ResourceManager& resources, std::shared_ptr<const Engine::AudioMixerGroup> mixer,
                     Settings settings);
 
-    /// The clips must be preloaded.
+    /// The clips must be preloaded. Each gets an idle source at once.
     void SetSounds(const std::vector<std::string>& names);
     bool SoundsLoaded() const { return _soundsLoaded; }
 
