@@ -41,11 +41,6 @@ using Definitions::PlacementConstants::Cheat;
 
 constexpr int TestNotificationId = 1700;
 
-class NotImplementedException : public Engine::Exception {
-public:
-    NotImplementedException() : Exception("The method or operation is not implemented.") {}
-};
-
 template <typename Service>
 Service& Get() {
     return Core::DependencyScope::Game().Resolve<Service>();
@@ -75,7 +70,7 @@ void ShowRewardedAd() {
 
 void ThrowException() {
     try {
-        throw NotImplementedException();
+        throw Engine::NotImplementedException();
     } catch (...) {
         Get<Core::ErrorHandler>().Process(std::current_exception());
     }

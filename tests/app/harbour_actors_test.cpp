@@ -5,7 +5,10 @@
 #include "services/restart/game_restarter.h"
 #include "services/saving/save_trigger_manager.h"
 #include "view/production/production_points_view_controller.h"
+#include "view/transport/transport_hubs_view.h"
 #include "view/transport/transport_view_controller.h"
+
+#include <gmock/gmock.h>
 
 namespace Game::FeaturesView {
 namespace {
@@ -149,7 +152,8 @@ TEST_F(HarbourActorsTest, TheThirdAndFifthCookSwitchTheLayoutAndEveryOrderPaysOn
         ExpectEveryoneWhereTheirStatePutsThem();
         ExpectPresentOrdersToEnd();
     }
-    EXPECT_THROW(Get<People>().GetConfiguration(7), Exception);
+    EXPECT_THAT([] { Get<People>().GetConfiguration(7); },
+                testing::ThrowsMessage<NotImplementedException>("Assign configuration for cooks count 7"));
 }
 
 TEST_F(HarbourActorsTest, StartedAgainMidMealEveryoneIsInPlaceAndGoesOn) {
@@ -190,6 +194,29 @@ TEST_F(HarbourActorsTest, StartedAgainACarrierAtAFullFridgeHasItsBoxAndAShipSail
     RunUntil([&] { return ship() == TransportState::GoToWarehouse; });
     const auto& point = *Get<ProductionPointsViewController>().ProductionPointViews().at(island);
     EXPECT_LT(Between(*Get<TransportViewController>().ShipViews().at(0), point.PivotTransportPoint()), 0.3f);
+}
+
+TEST_F(HarbourActorsTest, ANewShipLiesAsItsPierAndATruckAsItWasBuilt) {
+    using Definitions::TransportType;
+    const Quaternion turned = FromEuler({0, 90, 0});
+    const TransportHubsView& hubs = Scene().TransportHubsView();
+    for (const auto& [type, hub] :
+         {std::pair{TransportType::Ship, &hubs.ShipsHub()}, {TransportType::Truck, &hubs.TrucksHub()}}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Transform& pier = hub->GetHubPivotForIndex(0);
+        pier.SetRotation(turned);
+        auto& transports = Get<TransportsLogicManager>();
+        const int index = transports.GetNextTransportIndexToUnlock(type);
+        ASSERT_GE(index, 0);
+        transports.CheatUnlockNextTransport(type);
+
+        const auto& views = Get<TransportViewController>();
+        const BaseTransportView& figure =
+            *(type == TransportType::Ship ? views.ShipViews() : views.TruckViews()).at(index);
+        EXPECT_LT(Between(figure, pier), 1e-4f);
+        const Quaternion facing = type == TransportType::Ship ? turned : NoRotation;
+        EXPECT_NEAR(std::abs(glm::dot(figure.GetTransform().Rotation(), facing)), 1, 1e-5);
+    }
 }
 
 TEST_F(HarbourActorsTest, AManagerAppearsOnceItsIslandIsOpenAndMakesItsRound) {

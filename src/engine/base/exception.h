@@ -30,6 +30,13 @@ public:
     using Exception::Exception;
 };
 
+/// The game was not made for this case, or the content does not provide for it.
+class NotImplementedException : public Exception {
+public:
+    NotImplementedException() : Exception("The method or operation is not implemented.") {}
+    using Exception::Exception;
+};
+
 std::string MessageOf(const std::exception_ptr& error);
 
 /// The qualified name of the error's class.

@@ -82,7 +82,7 @@ RestaurantConfigurationView& RestaurantViewController::GetConfiguration(int cook
             return *container.ConfigurationView;
         }
     }
-    throw Engine::Exception("Assign configuration for cooks count {}", cooksCount);
+    throw Engine::NotImplementedException("Assign configuration for cooks count {}", cooksCount);
 }
 
 void RestaurantViewController::ApplyCurrentConfiguration() {

@@ -53,23 +53,22 @@ Engine::Transform& TransportViewController::GetTruckParkingPivotForIndex(int ind
 }
 
 void TransportViewController::CreateShip(int index) {
-    CreateView(_shipViews, DefOnLevel().ShipsHub, index, GetShipHubPivotForIndex(index));
+    CreateView(_shipViews, DefOnLevel().ShipsHub, _hubs->ShipsHub(), index);
     if (index == 0) {
         _tutorialTargets->Bind(this, _shipViews.at(0)->GetTransform(), HardTutorialElements::TransformFirstShip, false);
     }
 }
 
 void TransportViewController::CreateTruck(int index) {
-    CreateView(_truckViews, DefOnLevel().TrucksHub, index, GetTruckHubPivotForIndex(index));
+    CreateView(_truckViews, DefOnLevel().TrucksHub, _hubs->TrucksHub(), index);
 }
 
-void TransportViewController::CreateView(Views& views, const TransportHubDef& fleet, int index,
-                                         Engine::Transform& hubPivot) {
+void TransportViewController::CreateView(Views& views, const TransportHubDef& fleet, TransportHubView& hub, int index) {
     const TransportType type = fleet.TransportType;
     auto& view = Engine::Instantiate(*_resources->LoadResourcePreloaded<Engine::Template>(fleet.Prefab))
                      .GetComponent<BaseTransportView>();
     views[index] = &view;
-    view.Init(_transports->GetTransportLogic(type, index), hubPivot, [this, type] { HandleTransportClicked(type); });
+    view.Init(_transports->GetTransportLogic(type, index), hub, index, [this, type] { HandleTransportClicked(type); });
     OnTransportViewCreated.Invoke(type, index);
 }
 

@@ -19,6 +19,7 @@ class HardTutorialAggregator;
 namespace Game::FeaturesView {
 
 class LobbyDialogsController;
+class TransportHubView;
 class TransportHubsView;
 
 /// Makes a figure for each ship and truck that is unlocked.
@@ -42,7 +43,7 @@ public:
 private:
     void CreateShip(int index);
     void CreateTruck(int index);
-    void CreateView(Views& views, const Definitions::TransportHubDef& fleet, int index, Engine::Transform& hubPivot);
+    void CreateView(Views& views, const Definitions::TransportHubDef& fleet, TransportHubView& hub, int index);
     void HandleTransportClicked(Definitions::TransportType type);
 
     Core::Owned<Core::GameSubscribeAggregator> _subscriptions;

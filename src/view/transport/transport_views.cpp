@@ -6,6 +6,7 @@
 #include "logic/stations/simulation.h"
 #include "logic/transport/transport_logic.h"
 #include "view/production/production_points_view_controller.h"
+#include "view/transport/transport_hubs_view.h"
 #include "view/world/main_level_scene_installer.h"
 #include "view/world/world_space_interactive.h"
 
@@ -16,7 +17,7 @@ using FeaturesData::TransportState;
 NERILO_REGISTER_COMPONENT(ShipTransportView)
 NERILO_REGISTER_COMPONENT(TruckTransportView)
 
-void BaseTransportView::Init(FeaturesLogic::TransportLogic& logic, Engine::Transform& hubPivot,
+void BaseTransportView::Init(FeaturesLogic::TransportLogic& logic, TransportHubView& hub, int index,
                              std::function<void()> onClick) {
     InitActor();
     const auto& scope = Core::DependencyScope::Game();
@@ -25,10 +26,11 @@ void BaseTransportView::Init(FeaturesLogic::TransportLogic& logic, Engine::Trans
     _worldSpaceInteractive->Init(WhileActing(std::move(onClick)));
     _managedNavMeshMover.emplace(GetTransform(), NavMeshQueryFilters::TransportNavMeshFilter, true);
     _logic = &logic;
-    _transformHubPivot = &hubPivot;
+    _transformHubPivot = &hub.GetHubPivotForIndex(index);
+    TakeHub(hub, index);
 
     // An outward route starts from wherever the figure stands.
-    PlaceAt(hubPivot);
+    GetTransform().SetPosition(_transformHubPivot->Position());
     _subscriptions->ListenGameEvent(logic.OnStateChanged, this, &BaseTransportView::HandleStateChanged);
     HandleStateChanged(logic.State());
     EveryFrame([this] { UpdateState(); });
@@ -80,6 +82,14 @@ const TwoSideWaypoints& BaseTransportView::OrderWaypoints() const {
 
 Engine::Transform& BaseTransportView::LoadingPoint() const {
     return _pointViews->ProductionPointViews().at(_logic->GetProductionPointId())->PivotTransportPoint();
+}
+
+void ShipTransportView::TakeHub(const TransportHubView& hub, int index) {
+    GetTransform().SetRotation(hub.GetHubPivotForIndex(index).Rotation());
+}
+
+void TruckTransportView::TakeHub(const TransportHubView& hub, int index) {
+    _transformParkingPivot = &hub.GetParkingPivotForIndex(index);
 }
 
 } // namespace Game::FeaturesView

@@ -14,16 +14,20 @@ class TransportLogic;
 namespace Game::FeaturesView {
 
 class ProductionPointsViewController;
+class TransportHubView;
 class WorldSpaceInteractive;
 
 /// A vehicle's figure. It only follows its logic's progress, so its pace comes from the tables' path lengths.
 class BaseTransportView : public LevelActor {
 public:
-    void Init(FeaturesLogic::TransportLogic& logic, Engine::Transform& hubPivot, std::function<void()> onClick);
+    /// It stands on the hub's pivot for its index until the logic sends it off.
+    void Init(FeaturesLogic::TransportLogic& logic, TransportHubView& hub, int index, std::function<void()> onClick);
 
 private:
     /// Those that this kind of vehicle can take.
     virtual const std::vector<TwoSideWaypoints>& Routes(const WaypointsHolder& holder) const = 0;
+    /// What else this kind takes from its hub when it is set up.
+    virtual void TakeHub(const TransportHubView& hub, int index) = 0;
 
     void HandleStateChanged(FeaturesData::TransportState state);
     void UpdateState();
@@ -47,6 +51,8 @@ class ShipTransportView : public BaseTransportView {
     const std::vector<TwoSideWaypoints>& Routes(const WaypointsHolder& holder) const override {
         return holder.ProductionPointWaypointsOnWater();
     }
+    /// It lies along the quay.
+    void TakeHub(const TransportHubView& hub, int index) override;
 
     NERILO_FIELDS(ShipTransportView, BaseTransportView)
 };
@@ -55,6 +61,11 @@ class TruckTransportView : public BaseTransportView {
     const std::vector<TwoSideWaypoints>& Routes(const WaypointsHolder& holder) const override {
         return holder.ProductionPointWaypointsOnGround();
     }
+    /// It keeps the way its template faces, and has a place of its own in the yard.
+    void TakeHub(const TransportHubView& hub, int index) override;
+
+    /// No state sends a truck there yet: an idle one waits on the hub's pivot like the others.
+    Engine::Handle<Engine::Transform> _transformParkingPivot;
 
     NERILO_FIELDS(TruckTransportView, BaseTransportView)
 };
