@@ -238,5 +238,28 @@ TEST_F(TutorialStepsTest, AHintWaitsForAnIdlePlayerAndNoScriptedLine) {
     EXPECT_EQ(asked[1], 4);
 }
 
+TEST_F(TutorialStepsTest, AHintThatAScriptedLineInterruptsStillPlaysToItsEnd) {
+    int asked = 0;
+    auto& hints = Get<SoftTutorialController>();
+    hints.Init();
+    hints.AddProcessor(std::make_unique<CountingHint>(
+        asked, SoftTutorialProcessorBase::Actions{std::make_shared<WaitForSecondsSoftTutorialAction>(30),
+                                                  ShowPointerSoftTutorialAction::CreateRect(*_button, false, 0)}));
+    Add<WaitForSecondsTutorialStepDef>().Seconds = 2;
+    _engine.Wait(101);
+    ASSERT_EQ(asked, 2);
+
+    // The line cuts the wait short; the pointer that follows still lasts until a tap.
+    Start();
+    _engine.Wait(150);
+    EXPECT_FALSE(Get<HardTutorialController>().InProgress());
+    EXPECT_EQ(asked, 2);
+    _mouse.Click(Elsewhere);
+    _engine.Wait(98);
+    EXPECT_EQ(asked, 2);
+    _engine.Wait(4);
+    EXPECT_EQ(asked, 4);
+}
+
 } // namespace
 } // namespace Game::HardTutorials

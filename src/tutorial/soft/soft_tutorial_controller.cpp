@@ -77,8 +77,9 @@ bool SoftTutorialController::TryChooseProcessor() {
 
 Routine SoftTutorialController::PlayCurrent() {
     const auto actions = _currentTutorialProcessor->GetNextAction();
+    // A scripted line that starts meanwhile cuts the waits short, but the rest of the sequence still runs.
     for (const auto& action : actions) {
-        if (!action || _hardTutorialController->InProgress()) {
+        if (!action) {
             co_return;
         }
         if (const auto* show = dynamic_cast<const ShowPointerSoftTutorialAction*>(action.get())) {
