@@ -1,12 +1,17 @@
 #include "app/harbour_test.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "logic/takeaway/takeaway_orders_logic_manager.h"
 #include "logic/warehouse/warehouse_logic_manager.h"
 #include "ui/dialogs/restaurant/dialog_restaurant.h"
 #include "ui/dialogs/warehouse/dialog_warehouse_and_transport.h"
+#include "ui/framework/view_builder_manager.h"
+#include "ui/kit/effects/grayscale_effects.h"
 #include "ui/on_scene/change_effects_on_scene.h"
 #include "ui/on_scene/screen_on_scene_widgets.h"
+#include "ui/on_scene/widget_cook_on_scene.h"
 #include "ui/on_scene/widget_production_point_on_scene.h"
 #include "ui/on_scene/widget_warehouse_on_scene.h"
 #include "view/camera/camera_controller.h"
@@ -14,6 +19,8 @@
 #include "view/transport/transport_view_controller.h"
 #include "view/world/game_screens_controller.h"
 #include "view/world/lobby_dialogs_controller.h"
+
+#include <gmock/gmock.h>
 
 namespace Game::FeaturesView {
 namespace {
@@ -79,6 +86,61 @@ TEST_F(OnSceneWidgetsTest, AnIslandsButtonBuysAtExactlyItsPriceAndItsSignThenFil
     _engine.Step();
     EXPECT_TRUE(Shows(sign, "GoFull"));
     EXPECT_FALSE(Shows(sign, "GoUnlockedState/Icon"));
+}
+
+TEST_F(OnSceneWidgetsTest, AnIslandGreysEveryGreyablePartOfItWhileTheWalletIsShort) {
+    const std::string id = "ProductionPoint_Rice";
+    auto& views = Get<Ui::ViewBuilderManager>();
+    Transform& island = Scenes::FindByName(id)->GetTransform();
+    Transform& pivot = Scenes::FindOfType<Ui::ScreenOnSceneWidgets>()->GetTransform();
+    // A part outside the unlock button's state, added while the sign waits in its pool.
+    const auto first = views.CreateProductionPointOnScene(nullptr, pivot, island, id);
+    const Ui::WidgetProductionPointOnScene* instance = first.Get();
+    Object& lock = *first->GetObject().Find("GoLockedState/Lock");
+    const Color salmon{1, 0.54f, 0.4f, 1};
+    lock.GetComponent<Image>().SetColor(salmon);
+    lock.AddComponent<Ui::ImageGrayscaleEffect>().ResetDefault();
+    views.CloseWidget(first);
+    const auto sign = views.CreateProductionPointOnScene(nullptr, pivot, island, id);
+    ASSERT_EQ(sign.Get(), instance);
+
+    auto& wallet = Get<CurrenciesLogicManager>();
+    const double price = Get<ProductionPointsLogicManager>().GetProductionPointUnlockPrice(id);
+    wallet.Add("Soft", price - 1 - wallet.GetValue("Soft"), "Test");
+    EXPECT_NE(lock.GetComponent<Image>().GetColor(), salmon);
+    wallet.Add("Soft", 1, "Test");
+    EXPECT_EQ(lock.GetComponent<Image>().GetColor(), salmon);
+    views.CloseWidget(sign);
+}
+
+TEST_F(OnSceneWidgetsTest, ACookOnATakeawayDishShowsTheOrdersDialAndNotTheDishes) {
+    OpenSupplyChain();
+    HireCooks(1);
+    auto& takeaway = Get<TakeawayOrdersLogicManager>();
+    takeaway.TrySkipTimer(true);
+    _engine.Step(2);
+    takeaway.SelectAndStartOrder(0);
+    ASSERT_EQ(takeaway.State(), TakeawayOrdersState::InProgress);
+
+    CookLogic& cook = Restaurant().Cooks().GetCookLogic(0);
+    const Component& badge = *Scenes::FindOfType<Ui::WidgetCookOnScene>();
+    std::vector<std::array<bool, 3>> shown;
+    // After the badge, which listened first.
+    cook.OnStateChanged.Subscribe([&](FeaturesData::CookState state) {
+        if (state == FeaturesData::CookState::Cooking && cook.IsMakingTakeawayOrder()) {
+            shown.push_back({Shows(badge, "GoTakeawayOrderState"), Shows(badge, "GoCookingState"),
+                             Shows(badge, "GoNoResourceState")});
+        }
+    });
+    RunUntil([&] {
+        for (const std::string& ingredient : Restaurant().Fridges().GetAllIngredientResourcesIds()) {
+            double added = 0;
+            Restaurant().Fridges().TryAddIngredient(ingredient, 100, added);
+        }
+        return takeaway.State() != TakeawayOrdersState::InProgress;
+    });
+    ASSERT_FALSE(shown.empty());
+    EXPECT_THAT(shown, testing::Each(std::array{true, false, false}));
 }
 
 TEST_F(OnSceneWidgetsTest, AChangeLabelStaysOnItsPointAtAnyZoomAndGoesAfterThreeSeconds) {

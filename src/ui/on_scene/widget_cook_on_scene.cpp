@@ -34,6 +34,9 @@ void WidgetCookOnScene::BuildView(int cookIndex) {
     _eventsForAnimation = 0;
     _pivotRequiredResourceScale->SetLocalScale(Vector3(1));
     _imageRequiredResourceIcon->SetColor({});
+    // A pooled badge must not bring along what it showed for another cook.
+    _goNoResourceState->SetActive(false);
+    _goCookingState->SetActive(false);
     RefreshState();
 }
 
@@ -44,21 +47,26 @@ void WidgetCookOnScene::CustomUninit() {
 
 void WidgetCookOnScene::RefreshState() {
     RefreshTakeawayOrder();
-    _goNoResourceState->SetActive(false);
-    _goCookingState->SetActive(false);
     switch (_cookLogic->State()) {
     case CookState::WaitForIngredients:
+        _goCookingState->SetActive(false);
         ShowMissingIngredient();
         break;
     case CookState::Cooking:
         _eventsForAnimation = 0;
-        _goCookingState->SetActive(!_cookLogic->IsMakingTakeawayOrder());
+        // A takeaway dish shows the order's progress instead, and leaves the rest as it was.
+        if (!_cookLogic->IsMakingTakeawayOrder()) {
+            _goNoResourceState->SetActive(false);
+            _goCookingState->SetActive(true);
+        }
         RefreshCookFill();
         break;
     case CookState::WaitForOrder:
     case CookState::GoToIngredients:
     case CookState::GoToCooking:
     case CookState::DeliverOrder:
+        _goNoResourceState->SetActive(false);
+        _goCookingState->SetActive(false);
         break;
     default:
         Game::FeaturesLogic::ThrowOutOfRange("state");

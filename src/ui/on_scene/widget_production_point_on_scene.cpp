@@ -37,7 +37,7 @@ void WidgetProductionPointOnScene::BuildView(Transform& productionPointTransform
     _productionPointId = productionPointId;
 
     BuildUnlockButton();
-    const auto effects = _goAvailableToUnlockState->FindComponentsInChildren<GrayscaleEffectBase>(true);
+    const auto effects = GetObject().FindComponentsInChildren<GrayscaleEffectBase>(true);
     _grayscaleEffects.assign(effects.begin(), effects.end());
     ShowNameAndResource();
     _subscribeAggregatorUnlock->ListenGameEvent(_productionPointsLogic->OnProductionPointUnlocked, this,
