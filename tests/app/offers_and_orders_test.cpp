@@ -76,6 +76,21 @@ TEST_F(OffersAndOrdersTest, AnOfferCountsDownBetweenPurchasesAndLosesItsButtonWh
     EXPECT_THAT(Texts(button), IsEmpty());
 }
 
+TEST_F(OffersAndOrdersTest, AnOfferButtonsActionMayCloseWhatHoldsIt) {
+    Gems().PriceType = OfferPriceType::Free;
+    OpenShop();
+    int succeeded = 0;
+    const auto button = Views().CreateOfferButton(_shop.Get(), _shop->GetTransform(), std::string("GemPack_1"), false,
+                                                  std::function<void()>([&] {
+                                                      ++succeeded;
+                                                      Views().CloseAllDialogs();
+                                                  }));
+    _engine.Wait(1);
+    _mouse.Click(button->GetObject());
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_FALSE(_shop || button);
+}
+
 TEST_F(OffersAndOrdersTest, AnAdOfferIsFreeWhileAttemptsLastAndAgainWithoutAds) {
     Gems().PriceType = OfferPriceType::Ad;
     Get<OffersLogicManager>().Offers().at("GemPack_1")->AddNoAdsAttempts(1);

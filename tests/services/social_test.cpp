@@ -2,6 +2,7 @@
 #include "platform/social/local_social_services.h"
 #include "services/services_fixture.h"
 #include "services/social/apple_social_provider.h"
+#include "services/social/facebook_social_provider.h"
 #include "services/social/social_manager.h"
 
 namespace AppSystems {
@@ -87,6 +88,39 @@ TEST_F(SocialTest, AppleAsksAgainOnlyWhenTheStoredUserIsNoLongerGood) {
 
     Launch("iOS", Reply::Refuse);
     EXPECT_FALSE(Preferences::HasKey(AppleSocialProvider::AppleUserIdKey));
+}
+
+/// One that never finishes starting, and counts the sign-ins that it is asked for.
+struct StuckFacebook final : Platform::IFacebookSdk {
+    bool IsInitialized() const override { return false; }
+    void Init(std::function<void()> /*onComplete*/, std::function<void(bool)> /*onHideGame*/) override {}
+    bool IsLoggedIn() const override { return false; }
+    std::optional<Platform::FacebookAccessToken> CurrentAccessToken() const override { return std::nullopt; }
+    void LogInWithReadPermissions(
+        const std::vector<std::string>& /*permissions*/,
+        std::function<void(const std::optional<Platform::FacebookLoginResult>&)> /*onAnswer*/) override {
+        ++LogIns;
+    }
+    void LogOut() override {}
+    void GraphGet(const std::string& /*query*/, std::function<void(const GraphResult&)> /*onAnswer*/) override {}
+
+    int LogIns = 0;
+};
+
+TEST_F(SocialTest, AFacebookThatNeverStartedIsNotAskedToSignInAndSaysSoAtOnce) {
+    StuckFacebook sdk;
+    FacebookSocialProvider facebook(sdk);
+    facebook.SetPatience(1);
+    Await(facebook.Init());
+    ASSERT_FALSE(facebook.Initialized());
+
+    std::vector<bool> states;
+    facebook.OnAuthorizationStateChanged.Subscribe([&](bool authorized) { states.push_back(authorized); });
+    const double start = Engine::Time::UnscaledElapsed();
+    Await(facebook.Authorize());
+    EXPECT_EQ(sdk.LogIns, 0);
+    EXPECT_THAT(states, ElementsAre(false));
+    EXPECT_LT(Engine::Time::UnscaledElapsed() - start, 0.1);
 }
 
 } // namespace

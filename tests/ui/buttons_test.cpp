@@ -56,6 +56,7 @@ TEST_F(ButtonTest, APooledButtonKeepsNothingOfItsLastUse) {
     first->SetInteractable(false);
     first->SetConfig(first->Config());
     EXPECT_FALSE(first->Interactable());
+    first->GetRectTransform().SetAnchors({0, 0}, {1, 1});
     Host.Views().CloseWidget(first);
 
     const auto second = Make(ButtonConfig::CreateBlue());
@@ -64,6 +65,8 @@ TEST_F(ButtonTest, APooledButtonKeepsNothingOfItsLastUse) {
     EXPECT_TRUE(Shows(*second, "Button_Sky"));
     EXPECT_THAT(Texts(*second), testing::IsEmpty());
     EXPECT_EQ(second->GetRectTransform().Size(), Engine::Vector2(432, 168));
+    EXPECT_EQ(second->GetRectTransform().AnchorMin(), Engine::Vector2(0.5f));
+    EXPECT_EQ(second->GetRectTransform().AnchorMax(), Engine::Vector2(0.5f));
 }
 
 TEST_F(ButtonTest, OnlyAPressOfTheSameFingerThatStaysInPlaceClicks) {
@@ -142,6 +145,14 @@ TEST_F(UpgradeButtonTest, ASingleButtonBuysOncePerClickIfItCanBePaid) {
     EXPECT_EQ(Hold(0), 0);
     _button->SetMax();
     EXPECT_THAT(Texts(*_button), ElementsAre("Max"));
+}
+
+TEST_F(UpgradeButtonTest, ItsButtonKeepsTheAnchorsThatItsTemplateGaveIt) {
+    Make(UpgradeButtonPurchaseMode::Single);
+    const auto& face = _button->GetObject().Find("Button")->GetComponent<Engine::RectTransform>();
+    EXPECT_EQ(face.AnchorMin(), Engine::Vector2(0));
+    EXPECT_EQ(face.AnchorMax(), Engine::Vector2(1));
+    EXPECT_EQ(face.Size(), _button->GetRectTransform().Size());
 }
 
 TEST_F(UpgradeButtonTest, AHoldRepeatsEverFasterAndBuysOnceMoreOnRelease) {

@@ -210,6 +210,22 @@ TEST_F(ViewBuilding, ViewsBeforeOneOfAnExactTypeCanBeClosed) {
     EXPECT_FALSE(newer);
 }
 
+TEST_F(ViewBuilding, ALayerIsClosedWithAViewInItThatIsNoDialogAndTheQueueGoesOn) {
+    const auto growing = Show();
+    const Handle<Core::WidgetBase> stranger =
+        &_ui.Factory.CreateDialog(Core::ViewDescription::Of<Core::WidgetBase>("FadeGradient"), Options::Popup, {});
+    const auto queued = Show();
+    EXPECT_NO_THROW(_views.CloseAllInLayer(UiLayers::Dialog));
+    EXPECT_FALSE(growing || queued);
+    EXPECT_FALSE(stranger->IsInited());
+    EXPECT_FALSE(_views.GetTopView(UiLayers::Dialog));
+
+    const auto next = Show();
+    _ui.Wait(1);
+    EXPECT_EQ(next->Shown, 1);
+    EXPECT_EQ(_closedEvents, 0);
+}
+
 TEST_F(ViewBuilding, DialogsAppearOneAfterAnother) {
     const auto popup = Show();
     const auto sheet = Show(DialogStyles::LowerSheet);

@@ -128,6 +128,20 @@ TEST_F(CameraTest, TheGroundFollowsThePointerAndSlidesOnOnlyAfterAFling) {
     EXPECT_THAT(Position(), IsNear(rest, 1e-3f));
 }
 
+TEST_F(CameraTest, AFingerHeldThroughAScrollDoesNotFlingTheViewAfterIt) {
+    const Vector3 target = Ground() + Vector3(3, 0, 2);
+    _mouse.Press(_middle);
+    _mouse.MoveBy({40, 0}, 4);
+    _controller.ScrollTo(target, _settings.StartOrthographicSize, 0.5f);
+    _mouse.MoveBy({0, 300}, 10);
+    while (_controller.IsInScrollToTransition()) {
+        _ui.Step();
+    }
+    _mouse.Release();
+    _ui.Wait(2);
+    EXPECT_THAT(Ground(), IsNear(target, 0.05f));
+}
+
 TEST_F(CameraTest, ADragPastTheEdgeSpringsStraightOutAndComesBack) {
     _controller.ScrollToImmediate({500, 0, -500}, _settings.MinOrthographicSize);
     const Vector3 edge = Position();
