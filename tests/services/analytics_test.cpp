@@ -1,5 +1,6 @@
 #include "definitions/definitions_holder.h"
 #include "platform/attribution/local_attribution_service.h"
+#include "platform/store/store.h"
 #include "services/analytics/analytics_event_manager.h"
 #include "services/analytics/quest_analytics_name.h"
 #include "services/services_fixture.h"
@@ -43,6 +44,66 @@ TEST_F(AnalyticsTest, AnEventCarriesItsOwnParametersAndThenTheCommonOnes) {
                             Pair("placement_type", "main"), Pair("session_id", testing::MatchesRegex("[0-9a-f]{64}")),
                             Pair("level_number", "1"), Pair("level_name", "Village"), Pair("fame_level", "4"),
                             Pair("time", "61")));
+}
+
+TEST_F(AnalyticsTest, EachEventNamesItsOwnParametersInItsOwnOrder) {
+    const Definitions::IQuestDef quest{std::make_shared<Definitions::UnlockTransportQuestTriggerDef>()};
+    Platform::Product product;
+    product.Definition.StoreSpecificId = "gems_1";
+    product.Metadata.LocalizedPrice = 0.99;
+    product.Metadata.IsoCurrencyCode = "EUR";
+    product.TransactionId = "T-7";
+    Definitions::OfferDef offer;
+    offer.SkuGroup = "Gems";
+
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
+    const std::pair<std::function<void()>, Parameters> cases[] = {
+        {[&] { _analytics.TrackManagerCardGet("Chef", 3, 7, "LootBox"); },
+         {{"character_name", "Chef"},
+          {"value", "3"},
+          {"total", "7"},
+          {"placement", "LootBox"},
+          {"placement_type", "main"}}},
+        {[&] { _analytics.TrackCharacterUpgrade("Chef", 4); }, {{"character_name", "Chef"}, {"character_level", "4"}}},
+        {[&] { _analytics.TrackSoftTutorialProcess("Hints", 2, "Point"); },
+         {{"tutorial_name", "Hints"}, {"step", "2"}, {"step_name", "Point"}}},
+        {[&] { _analytics.TrackRewardedAdFail("Soft", AdsFailedAction::Display, 3, "local"); },
+         {{"placement", "Soft"}, {"error_type", "Display"}, {"error_code", "3"}, {"network", "local"}}},
+        {[&] { _analytics.TrackAfPurchase("GPA.1", 2, product, "GemPack_1", offer); },
+         {{"af_currency", "EUR"},
+          {"af_revenue", "0.99"},
+          {"product_id", "gems_1"},
+          {"sku", "GemPack_1"},
+          {"sku_group", "Gems"},
+          {"transaction_id", "T-7"},
+          {"transaction_number", "GPA.1"},
+          {"purchase_count", "2"}}},
+        {[&] {
+             _analytics.TrackQuest(5, quest, "start", "daily", Brevanto::QuestProgress::Start,
+                                   Brevanto::QuestType::Daily);
+         },
+         {{"quest_number", "5"},
+          {"status", "start"},
+          {"quest_type", "daily"},
+          {"quest_name", "unlock_transport_Truck_0"}}},
+        {[&] {
+             _analytics.TrackOfferEvent(Brevanto::OfferStatus::Purch, "GemPack_1", "gems_1", "Gems", "Shop",
+                                        Brevanto::EventPlacementType::Main);
+         },
+         {{"status", "Purch"},
+          {"offer_id", "GemPack_1"},
+          {"sku", "gems_1"},
+          {"sku_group", "Gems"},
+          {"placement_type", "main"}}},
+    };
+    for (const auto& [send, own] : cases) {
+        send();
+        SCOPED_TRACE(_attribution.Events().back().Name);
+        const auto& values = LastValues();
+        ASSERT_EQ(values.size(), own.size() + 5);
+        EXPECT_EQ(Parameters(values.begin(), std::next(values.begin(), std::ssize(own))), own);
+        EXPECT_EQ(std::next(values.begin(), std::ssize(own))->first, "session_id");
+    }
 }
 
 TEST_F(AnalyticsTest, ASessionStartsWithItsBalancesAndLoadTime) {
