@@ -315,6 +315,32 @@ TEST_F(SdkTest, AGarbledStartEndsOffline) {
     EXPECT_THAT(Primary.Requests("events"), SizeIs(0));
 }
 
+TEST_F(SdkTest, AStartReplyWithAnEmptyIdIsAFailedStart) {
+    for (const char* reply : {R"({"brev_id": "", "node_id": "n", "session_id": "s"})",
+                              R"({"brev_id": "b", "node_id": "", "session_id": "s"})",
+                              R"({"brev_id": "b", "node_id": "n", "session_id": ""})"}) {
+        Primary.Interfere([reply](const httplib::Request& request, httplib::Response& response) {
+            response.set_header("Date", "Mon, 07 Jan 2030 12:00:00 GMT");
+            response.body = reply;
+            return request.path == "/start";
+        });
+        const std::size_t attempts = Primary.Requests("start").size();
+        Launch();
+        EXPECT_TRUE(Root->IsInitialized());
+        EXPECT_EQ(Primary.Requests("start").size() - attempts, 10) << reply;
+        EXPECT_EQ(Root->AppKnowledge().BrevantoId(), std::nullopt);
+        EXPECT_THAT(Primary.Requests("events"), SizeIs(0));
+    }
+    EXPECT_EQ(Log.Count("\" is empty"), 30);
+
+    Primary.Interfere({});
+    Launch();
+    Run(1);
+    ASSERT_THAT(Primary.Events("install"), SizeIs(1));
+    EXPECT_EQ(Primary.Events("install")[0]["brev_id"], "device-1");
+    EXPECT_THAT(Primary.Requests("config_info"), SizeIs(1));
+}
+
 TEST_F(SdkTest, AChunkThatTimesOutWaitsForTheNextStart) {
     Launch();
     Run(20);

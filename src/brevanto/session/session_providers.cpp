@@ -23,6 +23,12 @@ SessionData ReadStartReply(const Engine::WebResponse& response, const StartReque
 
     SessionData session{reply["brev_id"].AsString(), reply["node_id"].AsString(), reply["session_id"].AsString()};
     Logger::LogVerbose("BrevID: {} NodeID: {} SessionID: {}", session.BrevantoId, session.NodeId, session.SessionId);
+    // The device would keep an empty id for good, and no event could be delivered under one.
+    for (const char* key : {"brev_id", "node_id", "session_id"}) {
+        if (reply[key].AsString().empty()) {
+            reply.Fail(fmt::format("its \"{}\" is empty", key));
+        }
+    }
     return session;
 }
 
