@@ -1,4 +1,5 @@
 #include "brevanto/brevanto_sdk_root.h"
+#include "brevanto/network/workers.h"
 #include "brevanto/publisher_service.h"
 #include "brevanto/tools/force_app_updater.h"
 #include "brevanto/tools/segmentation.h"
@@ -20,6 +21,7 @@ namespace {
 using Service = Testing::PublisherService<>;
 using Json = Service::Json;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 constexpr const char* Unreachable = "http://127.0.0.1:1";
@@ -40,6 +42,12 @@ Service::Interference Answering(std::string pathEnding, int status, std::string 
         }
         return request.path.ends_with(pathEnding);
     };
+}
+
+std::vector<int> Numbers(const std::vector<Json>& events) {
+    std::vector<int> found;
+    std::ranges::transform(events, std::back_inserter(found), [](const Json& event) { return event["number"]; });
+    return found;
 }
 
 struct SdkTest : testing::Test, Testing::TestEngine {
@@ -200,6 +208,48 @@ TEST_F(SdkTest, AChunkThatIsRefusedWholeLeavesTheStashAndGarbageRemovesNothing) 
     Run(6);
     Quit();
     EXPECT_EQ(Stash(), Json::array());
+}
+
+TEST_F(SdkTest, ARefusalIsReportedOnceAndLoggedByTheAttemptAndItsRetry) {
+    AppKnowledge knowledge(Settings, {"org.example.app", "1.2"}, "", Attribution);
+    auto sessions = std::make_unique<LocalSessionProvider>(knowledge);
+    knowledge.SetBrevantoAndSessionIds("device-1", "n/1?", "s&1");
+    Sender sender(knowledge, WebHelper(Primary.Address + "/", Token(Service::Secret), std::chrono::seconds(2)),
+                  std::move(sessions));
+    std::vector<std::string> refused;
+    sender.OnInvalidEvents.Subscribe([&](const auto& ids) { std::ranges::copy(ids, std::back_inserter(refused)); });
+    EventList events;
+    for (int number = 0; number < 3; ++number) {
+        events.push_back(std::make_shared<EventData>(
+            Values{{"event_name", "custom"}, {"event_uuid", fmt::format("u{}", number)}, {"number", number}}));
+    }
+    bool refusedOnce = false;
+    Primary.Interfere([&refusedOnce](const httplib::Request& request, httplib::Response& response) {
+        if (!request.path.ends_with("events") || std::exchange(refusedOnce, true)) {
+            return false;
+        }
+        response.status = 400;
+        response.body = R"({"detail":"bad","event_uuids":["u1"]})";
+        return true;
+    });
+
+    int completed = 0;
+    Tasks tasks;
+    tasks.Run(sender.SendAsync(events, {.OnStamped = [] {}, .OnComplete = [&completed] { ++completed; }}));
+    Run(6);
+    EXPECT_THAT(refused, ElementsAre("u1"));
+    EXPECT_EQ(completed, 1);
+    const auto delivered = Primary.Events("custom");
+    EXPECT_THAT(Numbers(delivered), ElementsAre(0, 2));
+    EXPECT_EQ(delivered.at(0)["attempt_number"], 1);
+
+    std::vector<std::string> refusal;
+    std::ranges::copy_if(Log.Lines, std::back_inserter(refusal),
+                         [](const std::string& line) { return line.find(R"("detail":"bad")") != std::string::npos; });
+    ASSERT_THAT(refusal, SizeIs(2));
+    EXPECT_THAT(refusal[0], testing::StartsWith("[BrevantoSDK] HTTP status 400\n"));
+    EXPECT_THAT(refusal[1], testing::StartsWith("[BrevantoSDK] Sender Exception: HTTP status 400\n"));
+    EXPECT_THAT(refusal[1].substr(refusal[1].rfind(" \n")), HasSubstr("Brevanto::"));
 }
 
 TEST_F(SdkTest, TheConfigurationIsDownloadedThenReusedThenTakenFromItsCopy) {

@@ -21,8 +21,9 @@ std::vector<std::string> RefusedIds(const std::string& message) {
     }
 }
 
+/// Inside the handler only: the trace is found through the error being handled.
 void LogSenderException(const std::exception& error) {
-    Logger::LogWarning("Sender Exception: {} \n", error.what());
+    Logger::LogWarning("Sender Exception: {} \n{}", error.what(), Engine::TraceOf(std::current_exception()));
 }
 
 } // namespace
@@ -54,8 +55,10 @@ Engine::Routine Sender::SendAsync(EventList events, SendCallbacks callbacks) {
             co_return;
         } catch (const ScenicWebRequestException& error) {
             SetBackingOff(true);
-            LogSenderException(error);
+            Logger::LogWarning("{}", error.what());
+            // Once: a listener that counts refused events must not count the same refusal twice.
             RemoveInvalidEvents(error, events);
+            LogSenderException(error);
         } catch (const ScenicWebRequestNotAuthorizedException& error) {
             LogSenderException(error);
         }
