@@ -5,6 +5,7 @@
 #include "brevanto/tools/segmentation.h"
 #include "engine/base/files.h"
 #include "engine/base/time.h"
+#include "engine/system/preferences.h"
 #include "engine/system/web_request.h"
 #include "platform/attribution/local_attribution_service.h"
 #include "support/log_recorder.h"
@@ -314,6 +315,42 @@ TEST_F(SdkTest, AFailedConfigurationFallsBackAsItIsAllowedTo) {
     EXPECT_EQ(events[2]["default_blocks_hash"], *ConfigHashConverter::ConvertConfigToMD5("[1,2]"));
 }
 
+TEST_F(SdkTest, TheConfigurationWaitsForAttributionUnlessTheLayerIsDeviceOrTheInstallIsOld) {
+    Attribution.SetConversionData(R"({"af_ad": "banner"})");
+    Launch();
+    Attribution.SetConversionFailure("none this time");
+    std::vector<Engine::LogType> unreadable;
+    const Engine::Lifetime lifetime;
+    Engine::Log::OnMessage().Subscribe(lifetime.GetToken(), [&](const std::string& text, auto&, auto type) {
+        if (text.find("the config info") != std::string::npos) {
+            unreadable.push_back(type);
+        }
+    });
+
+    // A reply that cannot be read leaves the layer at attribution.
+    const std::tuple<const char*, int, bool> cases[] = {{R"({"layer": "device"})", 1, false},
+                                                        {R"({"layer": "attribution"})", 2, true},
+                                                        {"<html>", 3, true},
+                                                        {R"({"layer": "attribution"})", 4, false}};
+    for (const auto& [layer, runsBefore, waits] : cases) {
+        Primary.Interfere(Answering("config_info", 200, layer));
+        Quit();
+        Engine::Preferences::SetInt(Constants::ApplicationRunCountKey, runsBefore);
+        const std::size_t requested = Primary.Requests("config").size();
+        Root.emplace(SdkOptions{.Settings = Settings, .Application = {"org.example.app", "1.2"}}, Attribution);
+        // As in the game, the layer is asked for while the application loads, before the start.
+        Run(0.5);
+        Root->Start(false, true);
+        Run(19);
+        EXPECT_EQ(Primary.Requests("config").size() - requested, waits ? 0 : 1) << layer << " " << runsBefore;
+        Run(2);
+        ASSERT_EQ(Primary.Requests("config").size() - requested, 1);
+        EXPECT_FALSE(Root->IsAttributionReceived());
+        EXPECT_EQ(Primary.Requests("config").back().get_param_value("af_ad"), "banner");
+    }
+    EXPECT_THAT(unreadable, ElementsAre(Engine::LogType::Warning));
+}
+
 TEST_F(SdkTest, ARefusedTokenIsTriedAgainAtTheSameAddressAndSize) {
     Service fallback;
     Settings.EventService.Fallback = fallback.Address;
@@ -467,6 +504,16 @@ TEST_F(SdkTest, OnlyLongSpansInOrOutOfFocusAreReported) {
     ASSERT_THAT(events, SizeIs(1));
     EXPECT_EQ(events[0]["reason"], "FocusIn");
     EXPECT_NEAR(events[0]["fg_time"].get<double>(), 30, 0.01);
+}
+
+TEST_F(SdkTest, EveryWriteOfTheStashIsLogged) {
+    Launch();
+    const std::string line = "Writing event stash " + StashFile().string();
+    const int before = Log.Count(line);
+    TrackNumbered(2);
+    Runtime().SetPaused(true);
+    Step();
+    EXPECT_EQ(Log.Count(line), before + 3);
 }
 
 TEST_F(SdkTest, SegmentationUsesAValidUnitRemembersItAndAlwaysAnswers) {

@@ -35,8 +35,15 @@ Engine::Routine ConfigInfoRequest::ExecuteAsync(const WebHelper* webHelper, cons
     if (request.IsError()) {
         Logger::LogError("Error: {}, Response: {} url: {}", response.Error, response.Body, request.Url());
         *layer = response.Body;
-    } else if (const auto named = Engine::DataNode::Parse(response.Body, "the config info").Find("layer")) {
-        *layer = Value(*named).Text();
+    } else {
+        try {
+            if (const auto named = Engine::DataNode::Parse(response.Body, "the config info").Find("layer")) {
+                *layer = Value(*named).Text();
+            }
+        } catch (const std::exception& error) {
+            // The layer only decides how long the start waits for attribution, and it has a safe default.
+            Logger::LogWarning("{}", error.what());
+        }
     }
 }
 

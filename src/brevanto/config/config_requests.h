@@ -24,7 +24,7 @@ private:
 /// Asks which attribution layer applies to this install.
 class ConfigInfoRequest {
 public:
-    /// The body of an error reply counts as the layer.
+    /// The body of an error reply counts as the layer; a reply that cannot be read gives none.
     static Engine::Routine ExecuteAsync(const WebHelper* webHelper, const AppKnowledge* knowledge, std::string* layer);
 };
 

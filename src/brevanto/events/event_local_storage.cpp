@@ -22,6 +22,7 @@ EventLocalStorage::~EventLocalStorage() {
 }
 
 void EventLocalStorage::SaveSoon(std::vector<EventChange> changes) {
+    Logger::LogVerbose("Writing event stash {}", _path.string());
     ReportWriteError();
     const std::scoped_lock lock(_inboxMutex);
     if (_inbox.empty()) {
@@ -31,7 +32,6 @@ void EventLocalStorage::SaveSoon(std::vector<EventChange> changes) {
 }
 
 void EventLocalStorage::SaveToFile(std::vector<EventChange> changes) {
-    Logger::LogVerbose("Writing event stash {}", _path.string());
     SaveSoon(std::move(changes));
     WriteChanges();
     ReportWriteError();
