@@ -72,7 +72,8 @@ bool BrevantoSdkRoot::IsInitialized() const {
 void BrevantoSdkRoot::ListenToApplication() {
     _listenerObject = &Engine::Object::Create("BrevantoSdkRoot");
     Engine::Scenes::KeepAcrossLoads(*_listenerObject);
-    auto& listener = _listenerObject->AddComponent<ApplicationCallbackListener>();
+    auto& listener = _listenerObject->AddComponent<Brevanto::ApplicationCallbackListener>();
+    _callbackListener = &listener;
     const Engine::Token alive = _lifetime.GetToken();
     listener.OnDestroyEvent.Subscribe(alive, [this] { Stop(); });
     listener.OnApplicationFocusEvent.Subscribe(alive, [this](bool hasFocus) { OnApplicationFocus(hasFocus); });

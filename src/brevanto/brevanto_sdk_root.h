@@ -13,6 +13,7 @@ class Object;
 
 namespace Brevanto {
 
+class ApplicationCallbackListener;
 class NetworkManager;
 
 struct SdkOptions {
@@ -43,6 +44,11 @@ public:
     const Brevanto::AppKnowledge& AppKnowledge() const override { return _appKnowledge; }
     const Brevanto::EventFactory& EventFactory() const { return _eventFactory; }
     Brevanto::NetworkManager& NetworkManager() const { return *_networkManager; }
+    const Brevanto::BrevantoSDKSettings& BrevantoSDKSettings() const { return _appKnowledge.SDKSettings; }
+    /// Empty once its hidden object is destroyed.
+    Engine::Handle<Brevanto::ApplicationCallbackListener> ApplicationCallbackListener() const {
+        return _callbackListener;
+    }
 
     const std::string& Config() const { return _configLoader.Config(); }
     bool ConfigLoaded() const { return _configLoader.ConfigLoaded(); }
@@ -94,6 +100,7 @@ private:
     AttributionListener _attributionListener;
     std::unique_ptr<Brevanto::NetworkManager> _networkManager;
     Engine::Handle<Engine::Object> _listenerObject;
+    Engine::Handle<Brevanto::ApplicationCallbackListener> _callbackListener;
 
     bool _stopped = false;
     bool _isAttributionReceived = false;

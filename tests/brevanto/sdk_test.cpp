@@ -532,6 +532,10 @@ TEST_F(SdkTest, SegmentationUsesAValidUnitRemembersItAndAlwaysAnswers) {
         EXPECT_EQ(answers, 1);
         EXPECT_EQ(segmentation.GetUnitId(), unit);
     }
+    // An id that the service chose cannot add to the query.
+    const auto request = Primary.Requests("v3/node/n/1?").back();
+    EXPECT_EQ(request.get_param_value("session_id"), "s&1");
+    EXPECT_EQ(request.get_param_value("brev_id"), "device-1");
 }
 
 TEST_F(SdkTest, TheUpdateCheckAnswersEveryReply) {

@@ -34,6 +34,7 @@ public:
     bool ConfigLoaded() const { return _configLoaded; }
     bool ConfigLoadingFinished() const { return _configLoadingFinished; }
     Brevanto::AttributionLoadType AttributionLoadType() const { return _attributionLoadType; }
+    const WebHelper& ConfigWebHelper() const { return _configWebHelper; }
 
     Engine::Event<const std::string&, ConfigLoadType> OnConfigLoaded;
     Engine::Event<> OnConfigFailedToLoad;
