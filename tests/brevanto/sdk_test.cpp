@@ -51,6 +51,23 @@ std::vector<int> Numbers(const std::vector<Json>& events) {
     return found;
 }
 
+/// Times out every batch until it is told to accept them.
+class TimingOutSender final : public ISender {
+public:
+    Engine::Routine SendAsync(EventList /*events*/, SendCallbacks /*callbacks*/) override {
+        Sends.push_back(UtcNow());
+        if (Accept) {
+            OnSuccessfulSend.Invoke({});
+        } else {
+            OnTimeout.Invoke();
+        }
+        co_return;
+    }
+
+    std::vector<DateTime> Sends;
+    bool Accept = false;
+};
+
 struct SdkTest : testing::Test, Testing::TestEngine {
     SdkTest() {
         Engine::Log::SetPrinting(false);
@@ -499,11 +516,42 @@ TEST_F(SdkTest, OnlyLongSpansInOrOutOfFocusAreReported) {
     Runtime().SetFocused(false);
     Run(30);
     Runtime().SetFocused(true);
+    Run(19);
+    Runtime().SetFocused(false);
+    Run(1);
+    Runtime().SetFocused(true);
+    Run(20);
+    Runtime().SetFocused(false);
+    Run(1);
+    Runtime().SetFocused(true);
     Run(16);
     const auto events = Primary.Events("focus");
-    ASSERT_THAT(events, SizeIs(1));
+    ASSERT_THAT(events, SizeIs(2));
     EXPECT_EQ(events[0]["reason"], "FocusIn");
     EXPECT_NEAR(events[0]["fg_time"].get<double>(), 30, 0.01);
+    EXPECT_EQ(events[1]["reason"], "FocusOut");
+    EXPECT_NEAR(events[1]["fg_time"].get<double>(), 20, 0.01);
+}
+
+TEST_F(SdkTest, TheInstallWaitsUpToTwentySecondsForConversionData) {
+    Attribution.SetConversionFailure("not yet");
+    const std::tuple<const char*, double, Json> cases[] = {{R"({"af_ad": "late", "campaign": "c"})", 5, "late"},
+                                                           {nullptr, 19.5, nullptr}};
+    for (const auto& [conversion, stillWaiting, afAd] : cases) {
+        Engine::Preferences::DeleteKey("BrevantoSDK_TrackInstall");
+        Launch();
+        Run(stillWaiting - 3);
+        EXPECT_TRUE(Root->AppKnowledge().NeedToTrackInstall());
+        if (conversion != nullptr) {
+            Attribution.OnConversionDataSuccess.Invoke(conversion);
+        }
+        Run(conversion != nullptr ? 0.2 : 1);
+        EXPECT_FALSE(Root->AppKnowledge().NeedToTrackInstall());
+        Run(16);
+        ASSERT_THAT(Primary.Events("install"), SizeIs(testing::Ge(1)));
+        EXPECT_EQ(Primary.Events("install").back()["af_ad"], afAd);
+    }
+    EXPECT_THAT(Primary.Events("install"), SizeIs(2));
 }
 
 TEST_F(SdkTest, EveryWriteOfTheStashIsLogged) {
@@ -514,6 +562,29 @@ TEST_F(SdkTest, EveryWriteOfTheStashIsLogged) {
     Runtime().SetPaused(true);
     Step();
     EXPECT_EQ(Log.Count(line), before + 3);
+}
+
+TEST_F(SdkTest, TimeOutsLengthenTheSendIntervalUpTo315SecondsUntilASuccess) {
+    EventQueue queue(100);
+    auto owned = std::make_unique<TimingOutSender>();
+    TimingOutSender& sender = *owned;
+    SendWorker worker(queue, std::move(owned), 15);
+    worker.Start();
+    for (int round = 0; round < 14; ++round) {
+        sender.Accept = round >= 12;
+        queue.Enqueue(std::make_shared<EventData>(Values{{"number", round}}));
+        const std::size_t sent = sender.Sends.size();
+        for (int frame = 0; sender.Sends.size() == sent && frame < 2000; ++frame) {
+            Step(1, 0.25);
+        }
+    }
+    ASSERT_THAT(sender.Sends, SizeIs(14));
+    for (int round = 1; round < 14; ++round) {
+        const int interval = round <= 12 ? std::min(15 + 30 * round, 315) : 15;
+        EXPECT_NEAR(SecondsBetween(sender.Sends[round - 1], sender.Sends[round]), interval, 0.75) << round;
+    }
+    EXPECT_EQ(Log.Count("OnTimeout. New send interval: 315 seconds"), 3);
+    EXPECT_EQ(Log.Count("OnSuccessfulSend. New send interval: 15 seconds"), 1);
 }
 
 TEST_F(SdkTest, SegmentationUsesAValidUnitRemembersItAndAlwaysAnswers) {
