@@ -1,10 +1,12 @@
 #include "app/open_lobby_test.h"
 #include "core/errors/error_handler.h"
 #include "engine/system/window.h"
+#include "engine/ui/rect_transform.h"
 #include "logic/global_levels/global_level_logic_manager.h"
 #include "logic/loot_boxes/loot_boxes_logic_manager.h"
 #include "logic/production/production_points_logic_manager.h"
 #include "services/game_state/game_state_controller.h"
+#include "ui/dialogs/currencies_header/dialog_currencies_header.h"
 #include "ui/dialogs/loot_boxes/dialog_loot_box_opening.h"
 #include "ui/dialogs/loot_boxes/widget_loot_box_rewards.h"
 #include "ui/dialogs/production/dialog_upgrade_production_point.h"
@@ -66,6 +68,12 @@ protected:
         Get<AppSystems::IGameStateController>().ReloadLevelForCurrentGamePart();
         _engine.Wait(1.5);
     }
+
+    static const Object& InHeader(std::string_view name) {
+        return *Get<GameScreensController>().DialogCurrenciesHeader()->GetObject().Find(name);
+    }
+
+    static Rect OnScreen(const Object& object) { return object.GetComponent<RectTransform>().ScreenRect(); }
 
     const Vector2 _middle = Vector2(Window::Size()) / 2.0f;
 };
@@ -130,6 +138,33 @@ TEST_F(WorldViewsTest, BoxesWaitTheirTurnAndTheViewComesBackAfterTheLast) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Count<LootBoxOpeningSceneView>(), 0);
     EXPECT_LT(distance(camera.CurrentCameraPosition(), view), 0.01f);
+}
+
+TEST_F(WorldViewsTest, TheCountersHideWhileBoxesOpenAndTheIncomeStandsInLineWithTheButtons) {
+    const auto counters = [] { return InHeader("GoCurrenciesContainer").IsActiveInHierarchy(); };
+    const auto incomeInLine = [] {
+        const float off =
+            OnScreen(InHeader("PivotIncome")).Center().y - OnScreen(InHeader("WidgetButtonSettings")).Center().y;
+        return std::abs(off) < 1;
+    };
+    ASSERT_TRUE(counters());
+    EXPECT_FALSE(incomeInLine());
+    for (int box = 0; box < 2; ++box) {
+        Get<LootBoxesViewController>().OpenLootBoxAndShowDialog(SmallBox, {}, "Test");
+    }
+    for (int box = 0; box < 2; ++box) {
+        _engine.Wait(1);
+        EXPECT_FALSE(counters()) << box;
+        EXPECT_TRUE(incomeInLine()) << box;
+        for (const char* stays : {"PivotIncome", "WidgetButtonSettings", "WidgetButtonStandardAddCurrency"}) {
+            EXPECT_TRUE(InHeader(stays).IsActiveInHierarchy()) << stays;
+        }
+        OpenAll();
+        Tap(_middle);
+    }
+    EXPECT_EQ(Count<Ui::DialogLootBoxOpening>(), 0);
+    EXPECT_TRUE(counters());
+    EXPECT_FALSE(incomeInLine());
 }
 
 TEST_F(WorldViewsTest, EmptyBoxesAndBoxesWithinBoxesArePassedOver) {

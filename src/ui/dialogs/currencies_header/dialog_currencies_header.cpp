@@ -35,8 +35,14 @@ void DialogCurrenciesHeader::BuildView() {
     RefreshSoftIncomePerMinute();
 }
 
+void DialogCurrenciesHeader::CustomAwake() {
+    _incomePositionUnderCounters = _pivotIncome->AnchoredPosition();
+}
+
 void DialogCurrenciesHeader::SetCurrenciesActive(bool active) {
     _goCurrenciesContainer->SetActive(active);
+    // Left under nothing, the tag would look lost.
+    _pivotIncome->SetAnchoredPosition(active ? _incomePositionUnderCounters : _incomePositionAlone);
 }
 
 Engine::Vector3 DialogCurrenciesHeader::GetCurrencyWidgetPosition(const std::string& currencyId) const {
