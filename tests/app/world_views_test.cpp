@@ -13,6 +13,7 @@
 #include "ui/dialogs/restaurant/dialog_restaurant.h"
 #include "ui/dialogs/warehouse/dialog_warehouse_and_transport.h"
 #include "ui/framework/view_builder_manager.h"
+#include "ui/kit/widgets/widget_empty.h"
 #include "view/camera/camera_controller.h"
 #include "view/camera/cameras_holder.h"
 #include "view/loot_boxes/loot_box_opening_scene_view.h"
@@ -74,6 +75,19 @@ protected:
     }
 
     static Rect OnScreen(const Object& object) { return object.GetComponent<RectTransform>().ScreenRect(); }
+
+    static const Object& InOpening(std::string_view name) {
+        return *Scenes::FindOfType<Ui::DialogLootBoxOpening>()->GetObject().Find(name);
+    }
+
+    static bool HintShown() { return InOpening("LabelTapToClaim").IsActiveInHierarchy(); }
+
+    /// An opening of one box with so many gems.
+    static void ShowGems(int count) {
+        ILootBoxOpeningConfig opening = DefaultLootBoxOpeningConfig(SmallBox, {});
+        opening.LootBoxes.front().GeneratedRewards.assign(count, CurrencyRewardInfo{"Hard", 3});
+        Get<Ui::ViewBuilderManager>().ShowLootBoxOpening(opening, nullptr);
+    }
 
     const Vector2 _middle = Vector2(Window::Size()) / 2.0f;
 };
@@ -165,6 +179,64 @@ TEST_F(WorldViewsTest, TheCountersHideWhileBoxesOpenAndTheIncomeStandsInLineWith
     EXPECT_EQ(Count<Ui::DialogLootBoxOpening>(), 0);
     EXPECT_TRUE(counters());
     EXPECT_FALSE(incomeInLine());
+}
+
+TEST_F(WorldViewsTest, ACardGrowsWithoutOvershootAndTheHintWaitsForTheShowcase) {
+    ShowGems(2);
+    _engine.Wait(1);
+    _mouse.Click(_middle);
+    const Object* card = nullptr;
+    float largest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        _engine.Step();
+        EXPECT_FALSE(HintShown()) << frame;
+        card = card != nullptr ? card : Scenes::FindByName("WidgetLootBoxRewardCurrency");
+        if (card != nullptr) {
+            const float scale = card->GetComponent<RectTransform>().LocalScale().x;
+            EXPECT_GE(scale, largest) << frame;
+            largest = std::max(largest, scale);
+        }
+    }
+    ASSERT_NE(card, nullptr);
+    Tap(_middle);
+    EXPECT_FALSE(HintShown());
+    OpenAll();
+    EXPECT_TRUE(HintShown());
+    Tap(_middle);
+}
+
+TEST_F(WorldViewsTest, ShowcaseCardsFillTheirCellsAndTheSpacingShrinksWithThem) {
+    // Each count has a layout of its own scale; the gaps keep their share of a cell in all of them.
+    std::vector<float> acrossShares;
+    std::vector<float> downShares;
+    for (const int count : {3, 6, 12}) {
+        ShowGems(count);
+        _engine.Wait(1);
+        OpenAll();
+        _engine.Wait(1);
+        std::vector<Rect> cells;
+        for (const auto* slot :
+             Scenes::FindOfType<Ui::DialogLootBoxOpening>()->GetObject().FindComponentsInChildren<Ui::WidgetEmpty>()) {
+            cells.push_back(OnScreen(slot->GetObject()));
+            const Rect card = OnScreen(*slot->GetObject().Find("WidgetLootBoxRewardCurrency"));
+            EXPECT_LT(distance(card.Min, cells.back().Min) + distance(card.Max(), cells.back().Max()), 2) << count;
+        }
+        ASSERT_EQ(std::ssize(cells), count);
+        const Rect first = cells.front();
+        acrossShares.push_back((cells[1].Min.x - first.Max().x) / first.Size.x);
+        const auto below = std::find_if(cells.begin() + 1, cells.end(),
+                                        [&](const Rect& cell) { return std::abs(cell.Min.x - first.Min.x) < 1; });
+        if (below != cells.end()) {
+            downShares.push_back(std::abs(first.Min.y - below->Max().y) / first.Size.y);
+        }
+        Tap(_middle);
+        ASSERT_EQ(Count<Ui::DialogLootBoxOpening>(), 0);
+    }
+    for (const float share : acrossShares) {
+        EXPECT_NEAR(share, acrossShares.front(), 0.01f);
+    }
+    ASSERT_EQ(downShares.size(), 2);
+    EXPECT_NEAR(downShares[0], downShares[1], 0.01f);
 }
 
 TEST_F(WorldViewsTest, EmptyBoxesAndBoxesWithinBoxesArePassedOver) {

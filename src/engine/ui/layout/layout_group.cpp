@@ -34,6 +34,11 @@ LayoutGroup::Members LayoutGroup::ArrangedChildren() const {
     return members;
 }
 
+void LayoutGroup::SetSpacing(Vector2 spacing) {
+    _spacing = spacing;
+    Layout::Request(GetRectTransform());
+}
+
 float LayoutGroup::Room(int axis) const {
     return std::max(GetRectTransform().Size()[axis] - _padding.Sum()[axis], 0.0f);
 }

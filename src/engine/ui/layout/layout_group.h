@@ -12,6 +12,8 @@ public:
     using Members = std::vector<RectTransform*>;
 
     Members ArrangedChildren() const;
+    Vector2 Spacing() const { return _spacing; }
+    void SetSpacing(Vector2 spacing);
     /// The length at which every child has what it prefers.
     float PreferredLength(int axis) const { return ContentLength(ArrangedChildren(), axis) + _padding.Sum()[axis]; }
     virtual void Arrange(const Members& children, int axis) const = 0;
@@ -70,6 +72,7 @@ public:
 /// Children in cells of one size, row by row. Each row is aligned by itself.
 class Grid final : public LayoutGroup {
 public:
+    Vector2 CellSize() const { return _cellSize; }
     void SetCellSize(Vector2 size);
     void Arrange(const Members& children, int axis) const override;
 

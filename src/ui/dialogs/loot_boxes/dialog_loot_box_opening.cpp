@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout/layout_group.h"
 #include "generated/labels_map.h"
 #include "services/context/main_game_part_context.h"
 #include "ui/dialogs/loot_boxes/widget_loot_box_rewards.h"
@@ -57,6 +58,12 @@ void DialogLootBoxOpening::BuildView(const ILootBoxOpeningConfig& openingConfig,
         layout.Pivot->SetActive(false);
     }
     EnterStage(openingConfig);
+}
+
+void DialogLootBoxOpening::CustomAwake() {
+    const auto& grid = _finalShowcaseLayouts.front().ContainerContent->GetObject().GetComponent<Grid>();
+    _defaultGridCellSizeFinalRewards = grid.CellSize();
+    _defaultGridCellSpacingFinalRewards = grid.Spacing();
 }
 
 void DialogLootBoxOpening::CustomUninit() {
@@ -190,7 +197,7 @@ Routine DialogLootBoxOpening::ShowCard(IRewardInfo reward) {
     co_yield Seconds(_cardFlightDuration);
 
     card->PlayBackgroundEffect();
-    AwaitTap([this] { _actionOnEmptyClick = nullptr; }, true);
+    AwaitTap([this] { _actionOnEmptyClick = nullptr; }, false);
     while (_actionOnEmptyClick && !_skipped) {
         co_yield NextFrame;
     }
@@ -205,13 +212,15 @@ void DialogLootBoxOpening::ShowRewardsFinal() {
     }
     const auto& layout = GetCurrentLayout(static_cast<int>(rewards.size()));
     layout.Pivot->SetActive(true);
-    layout.ContainerContent->SetLocalScale(Vector3(layout.Scale));
+    auto& grid = layout.ContainerContent->GetObject().GetComponent<Grid>();
+    grid.SetCellSize(_defaultGridCellSizeFinalRewards * layout.Scale);
+    grid.SetSpacing(_defaultGridCellSpacingFinalRewards * layout.Scale);
     _goHeader->SetActive(true);
 
     for (const IRewardInfo& reward : rewards) {
         const auto slot = _viewBuilder->CreateEmpty(this, *layout.ContainerContent);
         const auto card = CreateRewardWidget(reward, slot->GetTransform());
-        FlyIn(*card, {0, -_finalCardAppearStartPointDownOffset}, _cardAnimationStartScaleFinalShowcase, 1)
+        FlyIn(*card, {0, -_finalCardAppearStartPointDownOffset}, _cardAnimationStartScaleFinalShowcase, layout.Scale)
             .OnComplete([card] { card->PlayBackgroundEffect(); });
     }
     SetButtonsShown(false);
@@ -247,7 +256,7 @@ Tween DialogLootBoxOpening::FlyIn(const ILootBoxRewardWidget& card, Vector2 from
     Tweens::Property(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, Vector2(0),
                      _cardFlightDuration)
         .SetId(this);
-    Tweens::Scale(rect, Vector3(endScale), _cardScaleDuration).SetEase(Ease::OutBack).SetId(this);
+    Tweens::Scale(rect, Vector3(endScale), _cardScaleDuration).SetId(this);
     return Tweens::Property(card.Group(), &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 1.0f, _cardAlphaDuration)
         .SetEase(Ease::OutSine)
         .SetId(this);

@@ -31,7 +31,7 @@ struct LootBoxCardsShowcaseLayoutConfig {
     int MaxCount = 0;
     Engine::Handle<Engine::Object> Pivot;
     Engine::Handle<Engine::RectTransform> ContainerContent;
-    /// Of the grid, and so of its cards and their spacing.
+    /// Of the grid's cells and spacing, and of its cards.
     float Scale = 1;
 
     NERILO_RECORD(LootBoxCardsShowcaseLayoutConfig, MaxCount, Pivot, ContainerContent, Scale)
@@ -51,6 +51,7 @@ public:
     void HandleCloseClicked() override;
 
 private:
+    void CustomAwake() override;
     void CustomUninit() override;
 
     void AddButton(const Engine::Handle<WidgetButton>& button, const char* labelKey, std::function<void()> onClick);
@@ -78,6 +79,7 @@ private:
     Engine::Handle<WidgetButton> _widgetButtonOpenAll;
     Engine::Handle<InputReceiver> _inputReceiverContinue;
     Engine::Handle<Engine::RectTransform> _pivotRewardAppear;
+    /// Shown in the showcase only.
     Engine::Handle<Engine::Object> _labelTapToClaim;
     /// The currencies' header, that is.
     bool _hideHeader = true;
@@ -105,6 +107,9 @@ private:
     bool _openingStarted = false;
     bool _openingFinished = false;
     bool _skipped = false;
+    /// Those of the first layout's grid as the template has them, for a layout's scale to multiply.
+    Engine::Vector2 _defaultGridCellSizeFinalRewards{0};
+    Engine::Vector2 _defaultGridCellSpacingFinalRewards{0};
     std::function<void()> _actionOnEmptyClick;
     std::function<void()> _onComplete;
 
