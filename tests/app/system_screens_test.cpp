@@ -3,6 +3,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/preferences.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/label.h"
 #include "platform/social/local_social_services.h"
 #include "services/context/launch_settings.h"
 #include "ui/dialogs/restaurant/dialog_restaurant.h"
@@ -60,6 +62,60 @@ TEST_F(SystemScreensTest, RestartsFromAClickDoNotGrow) {
     }
     EXPECT_EQ(counts.size(), 1) << testing::PrintToString(counts);
     EXPECT_EQ(_engine.TakeExceptions().size(), 20);
+}
+
+TEST_F(SystemScreensTest, TheErrorShowsItsMessageWholeAndScrollsWhatDoesNotFit) {
+    Launch();
+    AwaitGame();
+    const auto shown = [] {
+        const auto& dialog = FindOfType<Ui::DialogSystemError>()->GetObject();
+        return std::pair<Engine::ScrollView&, Engine::Label&>(
+            dialog.Find("ScrollMessage")->GetComponent<Engine::ScrollView>(),
+            dialog.Find("LabelMessage")->GetComponent<Engine::Label>());
+    };
+    const auto bottomOf = [](const Engine::Object& view) {
+        return view.GetComponent<Engine::RectTransform>().ScreenRect().Min.y;
+    };
+
+    // A few lines fit as they are.
+    const std::string wrapping = "The rice cooker has burnt the rice once more, and the smoke has reached the guests.";
+    auto& views = Get<Ui::ViewBuilderManager>();
+    const auto popup = views.ShowSystemError("Title", wrapping, "OK", [] {});
+    _engine.Wait(1);
+    {
+        const auto [scroll, label] = shown();
+        EXPECT_EQ(label.Text(), wrapping);
+        EXPECT_GT(label.Block().Lines.size(), 1);
+        EXPECT_NEAR(bottomOf(label.GetObject()), bottomOf(scroll.GetObject()), 1);
+    }
+    views.CloseDialog(popup);
+    _engine.Wait(1);
+
+    // An error that only the engine saw comes with its type and its trace, and scrolls down to their end.
+    std::string message = "The rice cooker has burnt the rice";
+    for (int line = 1; line <= 40; ++line) {
+        message +=
+            fmt::format("\nStep {} of a recipe whose name is longer than a line: {}", line, std::string(90, 'r'));
+    }
+    Engine::Log::Guard([&] { throw Engine::Exception(message); });
+    AwaitShown<Ui::DialogSystemError>();
+    _engine.Wait(1);
+    EXPECT_EQ(_engine.TakeExceptions().size(), 1);
+    const auto [scroll, label] = shown();
+    EXPECT_EQ(label.Text().find("Engine.Exception: " + message + "\n"), 0);
+    EXPECT_GT(label.Text().size(), message.size() + 100);
+    EXPECT_GE(label.Block().Size, 42);
+    EXPECT_LT(bottomOf(label.GetObject()), bottomOf(scroll.GetObject()) - 100);
+    EXPECT_GT(bottomOf(scroll.GetObject()),
+              bottomOf(*FindOfType<Ui::DialogSystemError>()->GetObject().Find("WidgetButton")));
+    EXPECT_GT(scroll.VerticalNormalizedPosition(), 0.99f);
+
+    const Engine::Rect viewport = scroll.GetRectTransform().ScreenRect();
+    _mouse.Press(viewport.Center());
+    _mouse.MoveBy({0, 4 * viewport.Size.y}, 20);
+    _mouse.Release();
+    _engine.Wait(2);
+    EXPECT_LT(scroll.VerticalNormalizedPosition(), 0.01f);
 }
 
 TEST_F(SystemScreensTest, TheDevelopersScreenWipesTheProfileAndHandsOnItsChoice) {

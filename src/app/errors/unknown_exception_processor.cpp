@@ -8,10 +8,9 @@
 namespace AppSystems {
 
 void UnknownExceptionProcessor::ProcessException(std::exception_ptr error, Finished /*onProcessingFinished*/) {
-    const std::string message = Engine::MessageOf(error);
-    // Further lines are a trace, which is in the log already.
-    _viewBuilder.ShowSystemError(_localization.GetLabel("System_UnknownError_Title"),
-                                 message.substr(0, message.find('\n')), _localization.GetLabel("System_Restart_Button"),
+    // All of it, trace and all: the dialog scrolls what does not fit.
+    _viewBuilder.ShowSystemError(_localization.GetLabel("System_UnknownError_Title"), Engine::MessageOf(error),
+                                 _localization.GetLabel("System_Restart_Button"),
                                  [] { GameRestarter::Restart(GameRestartReason::UnknownException); });
 }
 

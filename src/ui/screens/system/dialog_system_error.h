@@ -4,7 +4,8 @@
 
 namespace Engine {
 class Label;
-}
+class ScrollView;
+} // namespace Engine
 
 namespace Ui {
 
@@ -16,10 +17,13 @@ public:
 private:
     void HandleBackPressed() override {}
 
+    Engine::Handle<Engine::ScrollView> _scrollMessage;
     Engine::Handle<Engine::Label> _labelMessage;
+    /// Beyond it, the message scrolls.
+    float _messageMaxHeight = 0;
     Engine::Handle<Engine::Transform> _pivotButton;
 
-    NERILO_FIELDS(DialogSystemError, DialogBase, _labelMessage, _pivotButton)
+    NERILO_FIELDS(DialogSystemError, DialogBase, _scrollMessage, _labelMessage, _messageMaxHeight, _pivotButton)
 };
 
 } // namespace Ui
