@@ -87,5 +87,34 @@ TEST_F(TimeTest, ATornDownOwnerOrARemovedTimerLosesOnlyItsOwnCallbacks) {
     EXPECT_THAT(_fired, ElementsAre("survivor"));
 }
 
+TEST_F(TimeTest, CallbacksRunOwnerByOwnerInTheOrderTheOwnersFirstWaited) {
+    TimerProcessorAggregator first(_processors);
+    TimerProcessorAggregator second(_processors);
+    _timers.SetTimer("rice", Noon + 1000, false, false);
+    _timers.SetTimer("tea", Noon + 3000, false, false);
+    _timers.SetTimer("soy", Noon + 5000, false, false);
+
+    first.RegisterProcessor("rice", Note("first rice"), false);
+    second.RegisterProcessor("rice", Note("second rice"), false);
+    first.RegisterProcessor("rice", Note("first rice again"), false);
+    _engine.Wait(2);
+    EXPECT_THAT(_fired, ElementsAre("first rice", "first rice again", "second rice"));
+
+    // The first owner's list is empty now, but keeps its place.
+    _fired.clear();
+    second.RegisterProcessor("tea", Note("second tea"), false);
+    first.RegisterProcessor("tea", Note("first tea"), false);
+    _engine.Wait(2);
+    EXPECT_THAT(_fired, ElementsAre("first tea", "second tea"));
+
+    // Unregistered, it loses its place.
+    _fired.clear();
+    first.Uninit();
+    first.RegisterProcessor("soy", Note("first soy"), false);
+    second.RegisterProcessor("soy", Note("second soy"), false);
+    _engine.Wait(2);
+    EXPECT_THAT(_fired, ElementsAre("second soy", "first soy"));
+}
+
 } // namespace
 } // namespace AppSystems

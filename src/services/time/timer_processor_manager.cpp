@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -20,8 +21,8 @@ void TimerProcessorManager::Uninit() {
     _coroutines.StopAllCoroutinesForTarget(_lifetime.GetToken());
     _timersToAdd.clear();
     // Marked, not erased, since a callback may have called this in the middle of an update.
-    for (TimerProcessor& processor : _processors) {
-        processor.Done = true;
+    for (Owner& owner : _processors) {
+        owner.Unregistered = true;
     }
 }
 
@@ -37,21 +38,36 @@ void TimerProcessorManager::RegisterProcessor(const void* container, const std::
 }
 
 void TimerProcessorManager::UnregisterContainer(const void* container) {
-    std::erase_if(_timersToAdd, [&](const TimerProcessor& processor) { return processor.Container == container; });
-    for (TimerProcessor& processor : _processors) {
-        processor.Done = processor.Done || processor.Container == container;
+    // Queued ones go too: the owner may be gone by the time they would be called.
+    std::erase_if(_timersToAdd, [&](const Timer& timer) { return timer.Container == container; });
+    for (Owner& owner : _processors) {
+        owner.Unregistered = owner.Unregistered || owner.Container == container;
     }
 }
 
 Engine::Routine TimerProcessorManager::Update() {
     while (true) {
-        for (TimerProcessor& processor : _processors) {
-            FireIfExpired(processor);
+        for (Owner& owner : _processors) {
+            for (TimerProcessor& processor : owner.Processors) {
+                if (!owner.Unregistered) {
+                    FireIfExpired(processor);
+                }
+            }
         }
-        std::erase_if(_processors, [](const TimerProcessor& processor) { return processor.Done; });
-        _processors.splice(_processors.end(), _timersToAdd);
+        std::erase_if(_processors, [](const Owner& owner) { return owner.Unregistered; });
+        for (Owner& owner : _processors) {
+            std::erase_if(owner.Processors, [](const TimerProcessor& processor) { return processor.Done; });
+        }
+        for (Timer& timer : std::exchange(_timersToAdd, {})) {
+            ProcessorsOf(timer.Container).push_back({std::move(timer.TimerId), std::move(timer.OnComplete)});
+        }
         co_yield Engine::NextFrame;
     }
+}
+
+std::list<TimerProcessorManager::TimerProcessor>& TimerProcessorManager::ProcessorsOf(const void* container) {
+    const auto owner = std::ranges::find(_processors, container, &Owner::Container);
+    return owner != _processors.end() ? owner->Processors : _processors.emplace_back(container).Processors;
 }
 
 void TimerProcessorManager::FireIfExpired(TimerProcessor& processor) {

@@ -19,6 +19,8 @@ inline constexpr const char* ShowcaseRefreshPermanent = "offer_showcase_permanen
 } // namespace TimerConstants
 
 /// Calls back, once, when a saved timer expires. A callback whose timer is removed first is dropped.
+/// Callbacks are looked at owner by owner, in the order in which the owners began to wait, and each owner's in the
+/// order of registration. An owner that waits again after it was unregistered comes last.
 class TimerProcessorManager final : public Core::BaseManager {
 public:
     TimerProcessorManager(Core::CoroutineManager& coroutines, TimersManager& timers);
@@ -32,23 +34,36 @@ public:
 
 private:
     struct TimerProcessor {
-        const void* Container = nullptr;
         std::string TimerId;
         std::function<void()> OnComplete;
         /// Fired or dropped.
         bool Done = false;
+    };
+    /// A registration that becomes a processor at the end of the next update.
+    struct Timer {
+        const void* Container = nullptr;
+        std::string TimerId;
+        std::function<void()> OnComplete;
+    };
+    /// One owner's processors. Its list stays when it empties, and with it the owner's place.
+    struct Owner {
+        const void* Container = nullptr;
+        std::list<TimerProcessor> Processors;
+        /// Left at the end of the update, since a callback may unregister its owner in the middle of one.
+        bool Unregistered = false;
     };
 
     void Init() override;
     void Uninit() override;
     Engine::Routine Update();
     void FireIfExpired(TimerProcessor& processor);
+    std::list<TimerProcessor>& ProcessorsOf(const void* container);
 
     TimersManager& _timers;
     Core::CoroutineManager& _coroutines;
     Engine::Lifetime _lifetime;
-    std::list<TimerProcessor> _processors;
-    std::list<TimerProcessor> _timersToAdd;
+    std::list<Owner> _processors;
+    std::list<Timer> _timersToAdd;
 };
 
 /// One owner's timer callbacks, dropped together when the owner is torn down.
