@@ -3,6 +3,7 @@
 #include "core/errors/error_handler.h"
 #include "core/purchases/purchases_manager.h"
 #include "definitions/definitions_holder.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/preferences.h"
 #include "logic/currencies/currencies_logic_manager.h"
@@ -130,6 +131,25 @@ TEST_F(ApplicationTest, ReloadsRenewTheLevelAndAnnounceTheGameOnce) {
     EXPECT_TRUE(DependencyScope::Game().TryResolve<RestaurantLogicManager>());
     EXPECT_EQ(gameLoads, 1);
     EXPECT_FALSE(Get<Core::ErrorHandler>().ExceptionsProcessed());
+}
+
+TEST_F(ApplicationTest, ALevelReloadThatFailsDoesNotHoldUpTheNextOne) {
+    Launch();
+    AwaitLoaded();
+    int levelLoads = 0;
+    Get<IGamePartController>().OnLevelInitialized.Subscribe([&] { ++levelLoads; });
+    const std::string scene = Engine::Assets::ReadFile("scenes", "Level1.json");
+
+    _engine.AddContent("scenes/Level1.json", "{");
+    Get<IGameStateController>().ReloadLevelForCurrentGamePart();
+    AwaitLog("ContentException occured");
+    _engine.AddContent("scenes/Level1.json", scene);
+    Get<IGameStateController>().ReloadLevelForCurrentGamePart();
+    _engine.Wait(1);
+
+    EXPECT_EQ(levelLoads, 1);
+    EXPECT_TRUE(Engine::Scenes::IsLoaded("Level1"));
+    EXPECT_TRUE(DependencyScope::Game().TryResolve<RestaurantLogicManager>());
 }
 
 TEST_F(ApplicationTest, APurchasePaidJustBeforeARestartIsGrantedOnce) {

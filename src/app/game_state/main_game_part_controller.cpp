@@ -89,9 +89,13 @@ void MainGamePartController::ReloadCurrentLevel() {
 }
 
 Engine::Routine MainGamePartController::ProcessReloadCurrentLevel() {
-    while (std::exchange(_reloading, true)) {
+    while (_reloading.IsAlive()) {
         co_yield Engine::NextFrame;
     }
+    // Ends with the routine, whether it finishes, throws or is stopped. The routine may be freed after this
+    // controller, so it must not write to it on its way out.
+    const Engine::Lifetime reload;
+    _reloading = reload.GetToken();
     _viewBuilder->CloseAllDialogsAndScreens();
     const std::string scene =
         Core::DependencyScope::Game().Resolve<GlobalLevelLogicManager>().CurrentLevelDef().SceneName;
@@ -103,7 +107,6 @@ Engine::Routine MainGamePartController::ProcessReloadCurrentLevel() {
     InstallLevel();
     OpenLobby();
     _processes->FireOnNextFrame([this] { _camera->SetInteractiveClickAllowed(true); }, FramesBeforeWorldClicks);
-    _reloading = false;
 }
 
 Engine::Routine MainGamePartController::LoadLevelScene(std::string name) {

@@ -2,6 +2,7 @@
 
 #include "app/game_state/level_initializer_main.h"
 #include "core/coroutines/process_aggregator.h"
+#include "engine/base/lifetime.h"
 #include "services/game_state/game_part_controller.h"
 
 namespace Game::FeaturesView {
@@ -55,7 +56,8 @@ private:
     std::unique_ptr<LevelInitializerMain> _level;
     /// Empty while none is loaded.
     std::string _levelScene;
-    bool _reloading = false;
+    /// Alive while a level reload runs.
+    Engine::Token _reloading;
     Core::Owned<Core::ProcessAggregator> _processes;
 };
 
