@@ -104,7 +104,10 @@ ApplicationManager::ApplicationManager(GameProcess& process, bool launchApplicat
 
 void ApplicationManager::InitLogging() {
     const BuildInfo& build = _objects.Add<BuildInfo>(BuildInfo::Load());
-    _objects.Bind(*_objects.Own<std::shared_ptr<LoggingLevelSwitch>>(InitLogger(_settings.ApplicationSettings, build)));
+    // The remote sink shares the switch, so the pointer is kept here and the switch itself is bound.
+    const auto& remoteLevel =
+        _objects.Own<std::shared_ptr<LoggingLevelSwitch>>(InitLogger(_settings.ApplicationSettings, build));
+    _objects.Bind(*remoteLevel);
     const Logger logger = Logger::For<ApplicationManager>();
     logger.Debug("\n{buildInfo}", build.ToString());
     logger.Debug("\n{systemReport}", SystemInfoUtils::GetSystemReport());

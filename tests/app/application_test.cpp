@@ -1,9 +1,12 @@
 #include "app/running_game_test.h"
 #include "core/coroutines/coroutine_manager.h"
 #include "core/errors/error_handler.h"
+#include "core/logging/graylog_sink.h"
+#include "core/logging/logger.h"
 #include "core/purchases/purchases_manager.h"
 #include "definitions/definitions_holder.h"
 #include "engine/assets/assets.h"
+#include "engine/base/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/preferences.h"
 #include "logic/currencies/currencies_logic_manager.h"
@@ -16,6 +19,7 @@
 #include "services/game_state/game_state_controller.h"
 #include "services/restart/game_restarter.h"
 #include "services/saving/save_trigger_manager.h"
+#include "support/log_server.h"
 
 #include "generated/resource_map.h"
 #include <gmock/gmock.h>
@@ -150,6 +154,22 @@ TEST_F(ApplicationTest, ALevelReloadThatFailsDoesNotHoldUpTheNextOne) {
     EXPECT_EQ(levelLoads, 1);
     EXPECT_TRUE(Engine::Scenes::IsLoaded("Level1"));
     EXPECT_TRUE(DependencyScope::Game().TryResolve<RestaurantLogicManager>());
+}
+
+TEST_F(ApplicationTest, TheRemoteLogFollowsTheLevelSwitchThatTheApplicationBinds) {
+    const Testing::LogServer server;
+    const auto file = Engine::Files::DataFolder() / "settings.json";
+    Engine::Files::WriteAtomically(file, fmt::format(R"({{"ApplicationSettings": {{"SendToGraylog": true,
+        "GraylogHost": "127.0.0.1", "GraylogPort": {}}}}})",
+                                                     server.Port));
+    _game.emplace(_engine.Runtime(), file);
+
+    auto& remoteLevel = Get<Core::LoggingLevelSwitch>();
+    EXPECT_EQ(remoteLevel.MinimumLevel, Core::LogLevel::Error);
+    EXPECT_FALSE(DependencyScope::Application().TryResolve<std::shared_ptr<Core::LoggingLevelSwitch>>());
+    remoteLevel.MinimumLevel = Core::LogLevel::Warning;
+    Core::Logger::For<ApplicationTest>().Warning("Low on {ingredient}", "rice");
+    EXPECT_EQ(Engine::DataNode::Parse(server.Receive(), "message")["short_message"].AsString(), "Low on rice");
 }
 
 TEST_F(ApplicationTest, APurchasePaidJustBeforeARestartIsGrantedOnce) {
