@@ -3,10 +3,12 @@
 #include "core/errors/error_handler.h"
 #include "core/logging/graylog_sink.h"
 #include "core/logging/logger.h"
+#include "core/managers/manager_calls.h"
 #include "core/purchases/purchases_manager.h"
 #include "definitions/definitions_holder.h"
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
+#include "engine/base/type_name.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/preferences.h"
 #include "logic/currencies/currencies_logic_manager.h"
@@ -135,6 +137,86 @@ TEST_F(ApplicationTest, ReloadsRenewTheLevelAndAnnounceTheGameOnce) {
     EXPECT_TRUE(DependencyScope::Game().TryResolve<RestaurantLogicManager>());
     EXPECT_EQ(gameLoads, 1);
     EXPECT_FALSE(Get<Core::ErrorHandler>().ExceptionsProcessed());
+}
+
+/// Each name as "CALL NAME", in the order given.
+std::vector<std::string> Calls(std::string_view call, const std::vector<std::string_view>& names) {
+    std::vector<std::string> calls;
+    for (const std::string_view name : names) {
+        calls.push_back(fmt::format("{} {}", call, name));
+    }
+    return calls;
+}
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> joined;
+    for (const auto& part : parts) {
+        joined.insert(joined.end(), part.begin(), part.end());
+    }
+    return joined;
+}
+
+TEST_F(ApplicationTest, EachListOfManagersStartsAndStopsInTheOrderOfItsRegistration) {
+    const std::vector<std::string_view> application{"PlayerPrefsManager",
+                                                    "BrevantoSdkGameManager",
+                                                    "CoroutineManager",
+                                                    "UnhandledExceptionManager",
+                                                    "ResourceManager",
+                                                    "SoundManager",
+                                                    "LocalizationManager",
+                                                    "PoolManager",
+                                                    "UiManager",
+                                                    "UiMaterialManager",
+                                                    "AnalyticsEventManager",
+                                                    "LocalNotificationsManager",
+                                                    "ScenesManager",
+                                                    "BackButtonManager",
+                                                    "ViewBuilderManager",
+                                                    "GameStateController",
+                                                    "HardTutorialProxySwapperManager",
+                                                    "SocialManager",
+                                                    "MediationAdManager",
+                                                    "UnlockUiManager",
+                                                    "GameAdManager",
+                                                    "PurchasesManager",
+                                                    "OffersLogicManager",
+                                                    "SaveTriggerManager"};
+    const std::vector<std::string_view> global{"CameraSoftFollowController", "GameScreensController",
+                                               "CurrenciesLogicManager", "PurchasesLogicManager"};
+    const std::vector<std::string_view> part{"GlobalLevelLogicManager", "DynamicAdPlacementsManager",
+                                             "LootBoxesLogicManager", "RewardsLogicManager",
+                                             "GameStatisticsLogicManager"};
+    const std::vector<std::string_view> level{"AdOffersLogicManager",         "ReputationLevelLogicManager",
+                                              "ManagersLogicManager",         "ManagerBonusLogicManager",
+                                              "ProductionPointsLogicManager", "RecipesLogicManager",
+                                              "WarehouseLogicManager",        "RestaurantLogicManager",
+                                              "TransportsLogicManager",       "LevelStateLogicManager",
+                                              "IncomeLogicManager",           "DailyTasksLogicManager",
+                                              "TakeawayOrdersLogicManager",   "ShopLogicManager"};
+    const std::vector<std::string_view> views{
+        "OffersViewController",           "VfxCommonViewController", "LootBoxesViewController",
+        "WarehouseViewController",        "LobbyDialogsController",  "RestaurantViewController",
+        "ProductionPointsViewController", "TransportViewController", "EnvironmentViewController"};
+    const auto partStart =
+        Join({Calls("Init", part), Calls("Init", level), Calls("PostInit", level), Calls("Init", views)});
+
+    std::vector<std::string> calls;
+    const Engine::Lifetime watching;
+    Core::ManagerCalls().Subscribe(watching.GetToken(), [&](std::string_view call, const std::type_info& manager) {
+        calls.push_back(fmt::format("{} {}", call, Engine::ShortName(manager)));
+    });
+    Launch();
+    AwaitLoaded();
+    EXPECT_EQ(calls, Join({Calls("Init", application), Calls("Init", global), partStart}));
+
+    calls.clear();
+    Get<IGameStateController>().ReloadCurrentGamePart();
+    _engine.Wait(1);
+    EXPECT_EQ(calls, Join({Calls("Uninit", part), Calls("Uninit", views), Calls("Uninit", level), partStart}));
+
+    calls.clear();
+    _engine.Runtime().Quit();
+    EXPECT_EQ(calls, Calls("Uninit", {application.rbegin(), application.rend()}));
 }
 
 TEST_F(ApplicationTest, ALevelReloadThatFailsDoesNotHoldUpTheNextOne) {

@@ -40,11 +40,10 @@ Definitions::GamePartType GameStateController::GamePartType() const {
 }
 
 void GameStateController::StartGlobalLogic() {
-    _globalLogic.Add<Game::FeaturesView::CameraSoftFollowController>().Init();
-    _globalLogic.Add<Game::FeaturesView::GameScreensController>().Init();
-    _globalLogic.Add<CurrenciesLogicManager>().Init();
-    _globalLogic.Bind<ICurrencyLogic>(DependencyScope::Game().Resolve<CurrenciesLogicManager>());
-    _globalLogic.Add<PurchasesLogicManager>().Init();
+    _globalLogic.AddStarted<Game::FeaturesView::CameraSoftFollowController>();
+    _globalLogic.AddStarted<Game::FeaturesView::GameScreensController>();
+    DependencyScope::Game().Bind<ICurrencyLogic>(&_globalLogic.AddStarted<CurrenciesLogicManager>());
+    _globalLogic.AddStarted<PurchasesLogicManager>();
 }
 
 Engine::Routine GameStateController::LoadGame(double loadStartTime) {

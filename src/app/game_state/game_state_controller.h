@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/game_state/manager_group.h"
 #include "core/coroutines/process_aggregator.h"
-#include "core/injection/bound_objects.h"
-#include "core/injection/dependency_scope.h"
 #include "core/managers/base_manager.h"
 #include "services/game_state/game_part_controller.h"
 #include "services/game_state/game_state_controller.h"
+#include "services/game_state/logic_managers.h"
 
 namespace AppSystems {
 
@@ -33,7 +33,7 @@ private:
     GameContext* _context = nullptr;
     AnalyticsEventManager* _analytics = nullptr;
 
-    Core::BoundObjects _globalLogic{Core::DependencyScope::Game()};
+    ManagerGroup<IGlobalLogicManager> _globalLogic;
     std::unique_ptr<IGamePartController> _gamePart;
     bool _gameWasLoaded = false;
     Core::Owned<Core::ProcessAggregator> _processes;

@@ -2,6 +2,7 @@
 
 #include "core/injection/bound_objects.h"
 #include "core/injection/dependency_scope.h"
+#include "core/managers/manager_calls.h"
 
 namespace AppSystems {
 
@@ -16,22 +17,30 @@ public:
         return manager;
     }
 
+    /// Adds one and starts it at once, for managers that each start before the next is made.
+    template <std::derived_from<Manager> T, typename... Args>
+    T& AddStarted(Args&&... arguments) {
+        T& manager = Add<T>(std::forward<Args>(arguments)...);
+        Init();
+        return manager;
+    }
+
     void Init() {
         for (; _startedCount < _managers.size(); ++_startedCount) {
-            _managers[_startedCount]->Init();
+            Core::CallManager("Init", *_managers[_startedCount], &Manager::Init);
         }
     }
 
     void PostInit() {
         for (Manager* manager : _managers) {
-            manager->PostInit();
+            Core::CallManager("PostInit", *manager, &Manager::PostInit);
         }
     }
 
     /// Stops those that have started, and unbinds them all.
     void Uninit() {
         for (Manager* manager : std::span(_managers).first(std::exchange(_startedCount, 0))) {
-            manager->Uninit();
+            Core::CallManager("Uninit", *manager, &Manager::Uninit);
             Core::DependencyScope::Game().UnbindByRuntimeType(manager);
         }
         _objects.UnbindAll();

@@ -1,5 +1,6 @@
 #include "core/managers/base_managers_container.h"
 
+#include "core/managers/manager_calls.h"
 #include "engine/base/exception.h"
 #include "engine/base/type_name.h"
 
@@ -30,7 +31,7 @@ void BaseManagersContainer::RollBackFailedInit() {
 void BaseManagersContainer::Init() {
     PreInit();
     for (; _startedCount < _managers.size(); ++_startedCount) {
-        _managers[_startedCount]->InitManager();
+        CallManager("Init", *_managers[_startedCount], &BaseManager::InitManager);
     }
     PostInit();
 }
@@ -38,7 +39,7 @@ void BaseManagersContainer::Init() {
 void BaseManagersContainer::Uninit() {
     PreUninit();
     while (_startedCount > 0) {
-        _managers[--_startedCount]->UninitManager();
+        CallManager("Uninit", *_managers[--_startedCount], &BaseManager::UninitManager);
     }
     PostUninit();
 }
