@@ -140,6 +140,42 @@ TEST_F(Kitchen, WhatACookKeptOfACancelledDishDoesNotOverfillTheFridge) {
     Restaurant().Visitors().CreateAndEnqueueVisitor();
     ASSERT_TRUE(RunUntilOrderIs(RestaurantOrderState::IsCooking));
     EXPECT_EQ(Restaurant().Fridges().GetFridgeSlotStoredValue("Salmon"), 100);
+    EXPECT_EQ(Get<WarehouseLogicManager>().GetWarehouseSlotStoredValue("Salmon"), 47);
+}
+
+TEST_F(Kitchen, WhatTheHandsHoldBeyondADishGoesBackToItsSlotAndWhatHasNoRoomThereToTheWarehouse) {
+    Level.Start();
+    const RecipeDef dish{.Ingredients = {{"Salmon", 3}, {"Rice", 1}}};
+    struct Case {
+        double Held, Stocked, Fridge, Warehouse;
+        bool Complete;
+    };
+    const Case cases[] = {
+        {50, 100, 100, 47, true}, {50, 60, 100, 7, true}, {5, 0, 2, 0, true}, {3, 4, 4, 0, true}, {1, 1, 0, 0, false}};
+    auto& fridges = Restaurant().Fridges();
+    auto& warehouse = Get<WarehouseLogicManager>();
+    for (const Case& each : cases) {
+        auto& slots = Level.LevelData().RestaurantData.FridgeSlots;
+        slots.at("Salmon").IngredientsContainer.Value = each.Stocked;
+        slots.at("Rice").IngredientsContainer.Value = 5;
+        const double stockedBefore = warehouse.GetWarehouseSlotStoredValue("Salmon");
+        IngredientsContainerMultiData record{{{"Salmon", each.Held}}};
+        IngredientsContainerMultiLogic hands(record, true, UnlimitedCapacity);
+
+        EXPECT_EQ(fridges.TryWithdrawIngredients(dish, hands), each.Complete) << each.Held;
+        EXPECT_EQ(fridges.GetFridgeSlotStoredValue("Salmon"), each.Fridge) << each.Held;
+        EXPECT_EQ(warehouse.GetWarehouseSlotStoredValue("Salmon") - stockedBefore, each.Warehouse) << each.Held;
+        EXPECT_EQ(hands.GetValue("Salmon"), each.Held + each.Stocked - each.Fridge - each.Warehouse) << each.Held;
+        EXPECT_EQ(hands.GetValue("Rice"), 1);
+        EXPECT_EQ(fridges.GetFridgeSlotStoredValue("Rice"), 4);
+    }
+}
+
+TEST_F(Kitchen, ALevelWithTwoFridgeSlotsForOneIngredientIsRefused) {
+    Level.Start();
+    auto doubled = Def.Restaurant.Fridges;
+    doubled.FridgeSlots.push_back(doubled.FridgeSlots.back());
+    EXPECT_THROW(FridgesLogic(doubled, Level.LevelData().RestaurantData), Engine::ArgumentException);
 }
 
 TEST_F(Kitchen, HiringAndUpgradesChargeSaveAndStopAtTheirLimits) {

@@ -5,6 +5,7 @@
 #include "engine/base/exception.h"
 #include "logic/production/production_points_logic_manager.h"
 #include "logic/stations/simulation.h"
+#include "logic/warehouse/warehouse_logic_manager.h"
 #include "services/saving/save_trigger_manager.h"
 
 namespace Game::FeaturesLogic {
@@ -12,7 +13,12 @@ namespace Game::FeaturesLogic {
 using namespace Definitions;
 
 FridgesLogic::FridgesLogic(const FridgesOnLevelDef& def, FeaturesData::RestaurantData& data) : _def(def), _data(data) {
-    Core::DependencyScope::Game().Inject(_points, _saves);
+    Core::DependencyScope::Game().Inject(_points, _warehouse, _saves);
+    for (const auto& slot : _def.FridgeSlots) {
+        if (std::ranges::count(_def.FridgeSlots, slot.IngredientResourceId, &FridgeSlotDef::IngredientResourceId) > 1) {
+            throw Engine::ArgumentException("The level has two fridge slots for " + slot.IngredientResourceId);
+        }
+    }
     for (const auto& id : _points->GetPossibleIngredientResourcesOnCurrentLevel()) {
         auto& stock = _data.FridgeSlots[id].IngredientsContainer;
         _slots[id] = std::make_unique<IngredientsContainerSingleLogic>(stock, id, GetFridgeSlotCapacity(id));
@@ -100,9 +106,11 @@ bool FridgesLogic::TryAddIngredient(const std::string& resourceId, double value,
 bool FridgesLogic::TryWithdrawIngredients(const RecipeDef& recipe, IngredientsContainerMultiLogic& hands) {
     bool complete = true;
     for (const auto& [id, amount] : recipe.Ingredients) {
-        // What is left of a cancelled dish stays in the hands: put back, it could overfill the slot and block a
-        // carrier.
-        const double missing = std::max(amount - hands.GetValue(id), 0.0);
+        const double missing = amount - hands.GetValue(id);
+        if (missing < 0) {
+            GiveBack(id, -missing, hands);
+            continue;
+        }
         double taken = 0;
         double held = 0;
         complete &= _slots.at(id)->TryWithdraw(missing, taken);
@@ -110,6 +118,19 @@ bool FridgesLogic::TryWithdrawIngredients(const RecipeDef& recipe, IngredientsCo
     }
     OnFridgeSlotsValueChanged.Invoke();
     return complete;
+}
+
+void FridgesLogic::GiveBack(const std::string& resourceId, double surplus, IngredientsContainerMultiLogic& hands) {
+    // Over its capacity a slot would hand a carrier a negative delivery, and lose the excess at the next load, so
+    // what has no room there goes back to the warehouse, where carriers fetch it again.
+    double returned = 0;
+    _slots.at(resourceId)->TryAdd(surplus, returned);
+    if (const double rest = surplus - returned; rest > 0) {
+        double stored = 0;
+        _warehouse->TryAddIngredient(resourceId, rest, stored);
+    }
+    double taken = 0;
+    hands.TryWithdraw(resourceId, surplus, taken);
 }
 
 const std::vector<FridgeSlotLevelDef>& FridgesLogic::LevelsOf(const std::string& resourceId) const {

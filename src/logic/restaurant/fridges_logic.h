@@ -15,6 +15,7 @@ class SaveTriggerManager;
 namespace Game::FeaturesLogic {
 
 class ProductionPointsLogicManager;
+class WarehouseLogicManager;
 
 /// The kitchen's stock: one slot for each resource of the level, each with a capacity to upgrade.
 class FridgesLogic {
@@ -46,6 +47,8 @@ public:
     /// Adds what fits. True when that was all of it.
     bool TryAddIngredient(const std::string& resourceId, double value, double& addedValue);
     /// Moves into the hands what they still lack for the dish, as far as it is there. True when nothing lacks now.
+    /// What they hold of an ingredient beyond the dish goes back into its slot, and what has no room there into the
+    /// warehouse.
     bool TryWithdrawIngredients(const Definitions::RecipeDef& recipe, IngredientsContainerMultiLogic& hands);
 
     Core::GameEvent<const std::string&> OnFridgeSlotLevelUp;
@@ -53,8 +56,10 @@ public:
 
 private:
     const std::vector<Definitions::FridgeSlotLevelDef>& LevelsOf(const std::string& resourceId) const;
+    void GiveBack(const std::string& resourceId, double surplus, IngredientsContainerMultiLogic& hands);
 
     ProductionPointsLogicManager* _points = nullptr;
+    WarehouseLogicManager* _warehouse = nullptr;
     AppSystems::SaveTriggerManager* _saves = nullptr;
     SoftWallet _wallet;
 
