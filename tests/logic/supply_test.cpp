@@ -50,6 +50,25 @@ TEST(Containers, CargoHoldsOneResourceAndHandsShareOneCapacity) {
     EXPECT_THROW(hands.GetValue("Eel"), Engine::ArgumentException);
 }
 
+TEST(Containers, BelowZeroASlotIsUnlimitedButACargoIsNot) {
+    double moved = 0;
+    IngredientsContainerSingleData slotData{4};
+    IngredientsContainerSingleLogic slot(slotData, "Rice", UnlimitedCapacity);
+    EXPECT_TRUE(slot.IsInfiniteCapacity());
+    EXPECT_TRUE(slot.TryAdd(1e9, moved));
+    EXPECT_FALSE(slot.CheckIsFull());
+
+    DynamicIngredientsContainerSingleData cargoData{"Rice", 4};
+    DynamicIngredientsContainerSingleLogic cargo(cargoData, UnlimitedCapacity);
+    EXPECT_FALSE(cargo.IsInfiniteCapacity());
+    EXPECT_EQ(cargo.StoredValue(), UnlimitedCapacity) << "cut to its capacity as it is made";
+    EXPECT_FALSE(cargo.TryAdd("Rice", 3, moved));
+    EXPECT_EQ(moved, 0);
+    cargo.SetCapacity(6);
+    EXPECT_TRUE(cargo.TryAdd("Rice", 7, moved));
+    EXPECT_EQ(cargo.StoredValue(), 6);
+}
+
 class Supply : public Testing::LevelTest {
 protected:
     ProductionPointsLogicManager& Points() { return Get<ProductionPointsLogicManager>(); }
@@ -228,6 +247,18 @@ TEST_F(Supply, TheWarehouseGradesItsStockAndHandsOutWholeUnits) {
     }
 }
 
+TEST_F(Supply, AfterALoadTheWarehouseGradesItsStockAgainstTheKitchensUse) {
+    Level.Start(2);
+    const double use = Get<IncomeLogicManager>().AverageSingleIngredientResourceDepletionPerMinute();
+    ASSERT_GT(use, 0);
+    Warehouse().CheatClear();
+    Store("Salmon", use * 0.29);
+    Level.Save();
+    Level.Restart();
+    EXPECT_EQ(Warehouse().GetSlotSufficiencyTier("Salmon"), WarehouseSlotSufficiencyTier::NotEnough);
+    EXPECT_EQ(Warehouse().GetSlotSufficiencyTier("Rice"), WarehouseSlotSufficiencyTier::Empty);
+}
+
 TEST_F(Supply, ARecipeGoesFromLockedThroughGatheringToTheMenu) {
     auto& def = Level.Defs().MainGame.Recipes.Recipes.at("RollSalmon");
     def.RequiredUnlockResourceIngredients = {{"Nori", 3}};
@@ -317,7 +348,14 @@ TEST(IncomeModel, TheWeakestStageScalesWhatTheKitchenCouldSell) {
     for (const auto& [name, change, perMinute] : cases) {
         IncomeInputs chain = ample;
         change(chain);
-        EXPECT_NEAR(EstimateIncome(chain).PerMinute, perMinute, 1e-3) << name;
+        const IncomeEstimate estimate = EstimateIncome(chain);
+        EXPECT_NEAR(estimate.PerMinute, perMinute, 1e-3) << name;
+        // The factors are shown, and the use grades the warehouse: an empty stage gives no infinity or not-a-number.
+        for (const double factor :
+             {estimate.Visitors, estimate.Fridges, estimate.Carriers, estimate.Transport, estimate.ProductionPoints}) {
+            EXPECT_TRUE(factor >= 0 && factor <= 1) << name;
+        }
+        EXPECT_TRUE(std::isfinite(estimate.ResourceUsePerMinute)) << name;
     }
 }
 

@@ -20,7 +20,8 @@ bool TakeFrom(double& stored, double value, double& takenAmount) {
 
 } // namespace
 
-IngredientAmountLogic::IngredientAmountLogic(double& stored, double capacity) : _stored(stored), _capacity(capacity) {
+IngredientAmountLogic::IngredientAmountLogic(double& stored, double capacity, bool mayBeUnlimited)
+    : _stored(stored), _capacity(capacity), _mayBeUnlimited(mayBeUnlimited) {
     ApplyCapacity();
 }
 
@@ -56,7 +57,7 @@ bool IngredientAmountLogic::Withdraw(double value, double& takenAmount) {
 
 IngredientsContainerSingleLogic::IngredientsContainerSingleLogic(FeaturesData::IngredientsContainerSingleData& data,
                                                                  std::string resourceId, double capacity)
-    : IngredientAmountLogic(data.Value, capacity), _resourceId(std::move(resourceId)) {}
+    : IngredientAmountLogic(data.Value, capacity, true), _resourceId(std::move(resourceId)) {}
 
 bool IngredientsContainerSingleLogic::TryAdd(double value, double& addedValue) {
     const bool fits = Add(value, addedValue);
@@ -72,7 +73,7 @@ bool IngredientsContainerSingleLogic::TryWithdraw(double value, double& takenAmo
 
 DynamicIngredientsContainerSingleLogic::DynamicIngredientsContainerSingleLogic(
     FeaturesData::DynamicIngredientsContainerSingleData& data, double capacity)
-    : IngredientAmountLogic(data.Value, capacity), _resourceId(data.IngredientResourceId) {}
+    : IngredientAmountLogic(data.Value, capacity, false), _resourceId(data.IngredientResourceId) {}
 
 bool DynamicIngredientsContainerSingleLogic::TryAdd(const std::string& resourceId, double value, double& addedValue) {
     if (resourceId != _resourceId) {

@@ -5,7 +5,7 @@
 
 namespace Game::FeaturesLogic {
 
-/// Any capacity below zero means unlimited.
+/// Any capacity below zero means unlimited, except for a cargo, whose capacity is always a bound.
 inline constexpr double UnlimitedCapacity = -1;
 
 /// One saved amount under a capacity. Adding fills it and taking empties it; both then report false and the part that
@@ -16,7 +16,7 @@ public:
     IngredientAmountLogic& operator=(const IngredientAmountLogic&) = delete;
 
     double StoredValue() const { return _stored; }
-    bool IsInfiniteCapacity() const { return _capacity < 0; }
+    bool IsInfiniteCapacity() const { return _mayBeUnlimited && _capacity < 0; }
     bool CheckIsEnough(double value) const { return value <= _stored; }
     bool CheckIsFull() const;
     double GetMissingValue() const { return _capacity - _stored; }
@@ -29,7 +29,8 @@ public:
     Core::GameEvent<> OnCapacityChanged;
 
 protected:
-    IngredientAmountLogic(double& stored, double capacity);
+    /// Without `mayBeUnlimited` a capacity below zero is a bound like any other.
+    IngredientAmountLogic(double& stored, double capacity, bool mayBeUnlimited);
     ~IngredientAmountLogic() = default;
 
     bool Add(double value, double& addedValue);
@@ -39,6 +40,7 @@ protected:
 
 private:
     double _capacity;
+    bool _mayBeUnlimited;
 };
 
 /// Holds one fixed resource: a warehouse slot, a fridge slot or an island's storage.
