@@ -65,6 +65,20 @@ TEST_F(RewardsTest, MinutesOfIncomeAreFixedOnlyWhenAsked) {
     }
 }
 
+TEST_F(RewardsTest, AnEmptyEntryStopsAGrantUnlessItIsADailyOne) {
+    Level.Start();
+    auto& rewards = Get<RewardsLogicManager>();
+    try {
+        rewards.ApplyRewards({Gems(1), nullptr, Gems(2)}, "Test");
+        ADD_FAILURE() << "An empty entry was passed over";
+    } catch (const Engine::Exception& error) {
+        EXPECT_STREQ(error.what(), "rewardInfo");
+    }
+    EXPECT_EQ(Gems(), 1) << "what came before it stays granted";
+    rewards.ApplyPresentRewards({nullptr, Gems(2), nullptr}, "Test");
+    EXPECT_EQ(Gems(), 3);
+}
+
 TEST_F(RewardsTest, EachKindHasItsIconAndTexts) {
     using namespace RewardsHelper;
     Level.Start();

@@ -84,7 +84,7 @@ bool DailyTasksLogicManager::TryCollectDailyReward(int index) {
         return false;
     }
     chest.RewardCollected = true;
-    _rewards->ApplyRewards({Def().DailyTaskRewards.at(index)}, QuestReward);
+    _rewards->ApplyPresentRewards({Def().DailyTaskRewards.at(index)}, QuestReward);
     _saves->SaveData();
     return true;
 }
@@ -149,7 +149,7 @@ void DailyTasksLogicManager::CheckAndInitializeDailyRewards() {
 void DailyTasksLogicManager::HandleQuestCollected(int questIndex) {
     // Asked before the grant: if a handler of that collects the last task, its own call unlocks the chest.
     const bool wasLast = _quests->CheckAllQuestsCollected();
-    _rewards->ApplyRewards(CurrentQuestDefs().at(questIndex).Rewards, QuestReward);
+    _rewards->ApplyPresentRewards(CurrentQuestDefs().at(questIndex).Rewards, QuestReward);
     if (!wasLast) {
         return;
     }

@@ -2,9 +2,13 @@
 
 #include "core/injection/dependency_scope.h"
 #include "core/serialization/visit_kind.h"
+#include "engine/base/exception.h"
 #include "logic/currencies/currencies_logic_manager.h"
 #include "logic/loot_boxes/loot_boxes_logic_manager.h"
 #include "logic/managers/managers_logic_manager.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace Game::FeaturesLogic {
 
@@ -31,10 +35,18 @@ void RewardsLogicManager::ApplyReward(const RewardsHelper::AnyReward& reward, co
 void RewardsLogicManager::ApplyRewards(const std::vector<std::shared_ptr<Definitions::IRewardDef>>& rewards,
                                        const std::string& placement) {
     for (const auto& reward : rewards) {
-        if (reward) {
-            ApplyReward(*reward, placement);
+        if (!reward) {
+            throw Engine::Exception("rewardInfo");
         }
+        ApplyReward(*reward, placement);
     }
+}
+
+void RewardsLogicManager::ApplyPresentRewards(const std::vector<std::shared_ptr<Definitions::IRewardDef>>& rewards,
+                                              const std::string& placement) {
+    std::vector<std::shared_ptr<Definitions::IRewardDef>> present;
+    std::ranges::copy_if(rewards, std::back_inserter(present), [](const auto& reward) { return reward != nullptr; });
+    ApplyRewards(present, placement);
 }
 
 } // namespace Game::FeaturesLogic

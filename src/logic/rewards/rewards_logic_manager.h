@@ -19,9 +19,12 @@ public:
 
     /// A loot box is opened at once and queued for its dialog.
     void ApplyReward(const RewardsHelper::AnyReward& reward, const std::string& placement);
-    /// In order, passing over empty entries.
+    /// In order. An empty entry throws, after the entries before it were granted.
     void ApplyRewards(const std::vector<std::shared_ptr<Definitions::IRewardDef>>& rewards,
                       const std::string& placement);
+    /// In order, passing over empty entries: for the daily tasks and their chests, which may offer nothing.
+    void ApplyPresentRewards(const std::vector<std::shared_ptr<Definitions::IRewardDef>>& rewards,
+                             const std::string& placement);
 
 private:
     CurrenciesLogicManager* _currencies = nullptr;
