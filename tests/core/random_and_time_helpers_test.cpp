@@ -3,6 +3,7 @@
 #include "core/helpers/random_pick.h"
 #include "core/helpers/time_helper.h"
 #include "engine/base/exception.h"
+#include "engine/base/random.h"
 
 #include <gmock/gmock.h>
 
@@ -11,6 +12,28 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::UnorderedElementsAre;
+
+TEST(Random, DrawingDiceRepeatFromTheSeedAndNeverMoveTheGamesGenerator) {
+    const auto drawingAfterSeed = [](std::uint64_t seed) {
+        Engine::Random::Seed(seed);
+        std::vector<std::uint64_t> draws(4);
+        std::ranges::generate(draws, [] { return Engine::Random::Drawing().Next(); });
+        return draws;
+    };
+    EXPECT_EQ(drawingAfterSeed(7), drawingAfterSeed(7));
+    EXPECT_NE(drawingAfterSeed(7), drawingAfterSeed(8));
+
+    Engine::Random::Seed(7);
+    Engine::RandomGenerator game = Engine::Random::Generator();
+    EXPECT_NE(Engine::Random::Drawing().Next(), Engine::RandomGenerator(game).Next());
+    for (int draw = 0; draw < 100; ++draw) {
+        Engine::Random::Drawing().Range(0, 3);
+        Engine::Random::Drawing().Range(0.0f, 4.0f);
+    }
+    for (int roll = 0; roll < 3; ++roll) {
+        EXPECT_EQ(Engine::Random::Range(0, 1000), game.Range(0, 1000));
+    }
+}
 
 TEST(RandomPick, DrawsInProportionToTheWeightsAboveZero) {
     Engine::Random::Seed(1);

@@ -27,13 +27,31 @@ float RandomGenerator::Range(float min, float max) {
 
 namespace Random {
 
+namespace {
+
+constexpr std::uint64_t FirstSeed = 1;
+
+// The game's sequence starts from the seed itself; this one from a scramble of it, far away in the same cycle.
+RandomGenerator DrawingGeneratorFor(std::uint64_t seed) {
+    constexpr std::uint64_t DrawingStream = 0xD1B54A32D192ED03;
+    return RandomGenerator(RandomGenerator(seed ^ DrawingStream).Next());
+}
+
+} // namespace
+
 RandomGenerator& Generator() {
-    static RandomGenerator generator(1);
+    static RandomGenerator generator(FirstSeed);
+    return generator;
+}
+
+RandomGenerator& Drawing() {
+    static RandomGenerator generator = DrawingGeneratorFor(FirstSeed);
     return generator;
 }
 
 void Seed(std::uint64_t seed) {
     Generator() = RandomGenerator(seed);
+    Drawing() = DrawingGeneratorFor(seed);
 }
 
 int Range(int min, int max) {

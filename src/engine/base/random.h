@@ -23,8 +23,12 @@ private:
 /// same result whether it is drawn or not.
 namespace Random {
 
+/// Seeds the game's generator and, from the same seed, the drawing one.
 void Seed(std::uint64_t seed);
 RandomGenerator& Generator();
+/// For dice that only change what is seen or heard, such as which of a figure's idle moves it plays: they never move
+/// the game's generator, so a new animation leaves every roll of the game as it was.
+RandomGenerator& Drawing();
 
 int Range(int min, int max);
 float Range(float min, float max);

@@ -22,7 +22,7 @@ void FisherView::Init() {
 }
 
 Engine::Routine FisherView::StartFishing() {
-    co_yield Core::CoroutineSystemWaitForSeconds(Engine::Random::Range(0.0f, LongestStartDelay));
+    co_yield Core::CoroutineSystemWaitForSeconds(Engine::Random::Drawing().Range(0.0f, LongestStartDelay));
     _animator->SetTrigger("Fishing");
     if (_childAnimator) {
         _childAnimator->SetTrigger("Fishing");

@@ -67,7 +67,7 @@ void CookView::HandleStateChanged(CookState newState) {
         WalkTo(counter, &CookLogic::StartCooking);
         break;
     case CookState::Cooking:
-        _animator->SetInteger("CookType", Engine::Random::Range(0, CookTypeCount));
+        _animator->SetInteger("CookType", Engine::Random::Drawing().Range(0, CookTypeCount));
         _animator->SetBool("Walk", false);
         PlaceAt(counter);
         break;

@@ -9,7 +9,7 @@ namespace Game::FeaturesView {
 class RestaurantShrimpView : public Engine::Component {
     void OnStarted() override {
         _worldSpaceInteractive->Init(
-            [this] { _animator->SetTrigger(Engine::Random::Range(0, 2) == 0 ? "Tap1" : "Tap2"); });
+            [this] { _animator->SetTrigger(Engine::Random::Drawing().Range(0, 2) == 0 ? "Tap1" : "Tap2"); });
     }
 
     Engine::Handle<WorldSpaceInteractive> _worldSpaceInteractive;

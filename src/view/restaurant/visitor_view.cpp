@@ -55,7 +55,7 @@ void VisitorView::Init(int visitorId) {
     _subscriptions->ListenGameEvent(orders.OnOrderBillPaid, this, &VisitorView::HandleOrderBillPaid);
     _subscriptions->ListenGameEvent(visitors.OnVisitorsQueueChanged, this, &VisitorView::HandleVisitorsQueueChanged);
 
-    _queueAnimationTriggerRandomDelay = Random::Range(ShortestFidgetDelay, LongestFidgetDelay);
+    _queueAnimationTriggerRandomDelay = Random::Drawing().Range(ShortestFidgetDelay, LongestFidgetDelay);
     EveryFrame([this] { FidgetInQueue(); });
     ApplyVisualsRandom(visitors.GetVisitorData(visitorId).VisualsSeed);
 }
@@ -206,10 +206,10 @@ void VisitorView::FidgetInQueue() {
 }
 
 void VisitorView::SetRandomWaitQueueAnimation() {
-    if (Random::Range(0, 3) == 0) {
+    if (Random::Drawing().Range(0, 3) == 0) {
         _animator->SetTrigger("WaitQueue");
-        _animator->SetFloat("WaitQueueBlend", static_cast<float>(Random::Range(0, 3)));
-        _animator->SetInteger("WaitSittingBlend", Random::Range(0, 2));
+        _animator->SetFloat("WaitQueueBlend", static_cast<float>(Random::Drawing().Range(0, 3)));
+        _animator->SetInteger("WaitSittingBlend", Random::Drawing().Range(0, 2));
     }
 }
 
