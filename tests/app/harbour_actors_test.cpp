@@ -1,6 +1,7 @@
 #include "app/harbour_test.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
+#include "engine/base/random.h"
 #include "engine/render/models/model_renderer.h"
 #include "services/restart/game_restarter.h"
 #include "services/saving/save_trigger_manager.h"
@@ -247,6 +248,19 @@ TEST_F(HarbourActorsTest, AGuestsLookComesFromTheDigitsOfTheSeed) {
     for (const char* detail : {"Extra", "Style1", "Style2", "Style3"}) {
         EXPECT_EQ(figure.Find(detail)->IsActiveSelf(), detail == std::string("Style3")) << detail;
     }
+}
+
+TEST_F(HarbourActorsTest, ACooksPoseAtTheCounterLeavesTheGamesRollsAsTheyWere) {
+    HireCooks(1);
+    _engine.Step();
+    ASSERT_EQ(Get<People>().CookViews().size(), 1u);
+    CookLogic& cook = Restaurant().Cooks().GetCookLogic(0);
+    RandomGenerator game = Random::Generator();
+    for (int dish = 0; dish < 10; ++dish) {
+        cook.OnStateChanged.Invoke(CookState::Cooking);
+    }
+    EXPECT_TRUE(AnimatorOf(*Get<People>().CookViews().at(0)).GetBool("Cook"));
+    EXPECT_EQ(Random::Generator().Next(), game.Next());
 }
 
 } // namespace
