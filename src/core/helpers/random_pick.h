@@ -98,9 +98,9 @@ std::ranges::range_value_t<Range> GetRandomElement(const Range& source) {
 namespace Core::IListExtensions {
 
 template <class T>
-void Shuffle(std::vector<T>& list) {
+void Shuffle(std::vector<T>& list, Engine::RandomGenerator& generator = Engine::Random::Generator()) {
     for (int count = static_cast<int>(list.size()); count > 1; --count) {
-        std::swap(list[count - 1], list[Engine::Random::Range(0, count)]);
+        std::swap(list[count - 1], list[generator.Range(0, count)]);
     }
 }
 

@@ -46,7 +46,7 @@ void ScreenLoader::SetVersion(std::string_view version, std::string_view bundleC
 }
 
 void ScreenLoader::SetHints(std::vector<std::string> hints) {
-    Core::IListExtensions::Shuffle(hints);
+    Core::IListExtensions::Shuffle(hints, Engine::Random::Drawing());
     _hints = std::move(hints);
     _goHint->SetActive(true);
     ShowNextHint();
