@@ -19,8 +19,8 @@ private:
     std::uint64_t _state;
 };
 
-/// The game's one generator. What only affects drawing keeps a `RandomGenerator` of its own, so that a run gives the
-/// same result whether it is drawn or not.
+/// The game's one generator. What only affects drawing or sound rolls on `Drawing()`, or on a `RandomGenerator` of its
+/// own, so that a run gives the same result whether it is drawn or not.
 namespace Random {
 
 /// Seeds the game's generator and, from the same seed, the drawing one.
