@@ -12,8 +12,17 @@ bool DialogBase::NotifyBackPressed() {
     if (tutorial != nullptr && tutorial->InProgress()) {
         return false;
     }
-    HandleBackPressed();
+    // A click beside the dialog comes this way too; one that it took from what lay there before is swallowed.
+    if (_viewBuilder == nullptr || _viewBuilder->MayCloseByPress(*this)) {
+        HandleBackPressed();
+    }
     return true;
+}
+
+void DialogBase::HandleCloseButtonClicked() {
+    if (_viewBuilder != nullptr && _viewBuilder->MayCloseByPress(*this)) {
+        HandleCloseClicked();
+    }
 }
 
 void DialogBase::HandleCloseClicked() {

@@ -9,7 +9,8 @@ class WidgetButton;
 class WidgetWindow;
 struct WindowConfig;
 
-/// The base of every dialog. Its close button, the back key and a click beside it all end in `HandleCloseClicked`.
+/// The base of every dialog. Its close button, the back key and a click beside it all end in `HandleCloseClicked`; the
+/// button and the click only when their press began after the dialog had appeared.
 class DialogBase : public WidgetGameBase, public Core::IBackPressedProcessor {
 public:
     /// Declines while the tutorial runs.
@@ -32,6 +33,8 @@ protected:
     WindowConfig GetNotCloseableConfig();
     /// Puts a modal window's frame round `_container`.
     void WrapWindow(const WindowConfig& windowConfig);
+    /// The close button's click. A press that began before the dialog had appeared closes nothing.
+    void HandleCloseButtonClicked();
     /// Builds the template's cross, which keeps its own look.
     void AddCloseButton(const Engine::Handle<WidgetButton>& button);
     /// For a button that is built already, with a face of its own.

@@ -7,7 +7,7 @@
 namespace Ui {
 
 WindowConfig DialogBase::GetCloseableConfig() {
-    return WindowConfig().SetCloseClick([this] { HandleCloseClicked(); });
+    return WindowConfig().SetCloseClick([this] { HandleCloseButtonClicked(); });
 }
 
 WindowConfig DialogBase::GetNotCloseableConfig() {
@@ -19,12 +19,12 @@ void DialogBase::WrapWindow(const WindowConfig& windowConfig) {
 }
 
 void DialogBase::AddCloseButton(const Engine::Handle<WidgetButton>& button) {
-    _viewBuilder->AddInnerView(this, button,
-                               ButtonConfig::CreateNoSpriteChange().SetActiveClick([this] { HandleCloseClicked(); }));
+    _viewBuilder->AddInnerView(
+        this, button, ButtonConfig::CreateNoSpriteChange().SetActiveClick([this] { HandleCloseButtonClicked(); }));
 }
 
 void DialogBase::SetDialogCloseButton(WidgetButton& closeButton) {
-    closeButton.SetConfig(closeButton.Config().SetActiveClick([this] { HandleCloseClicked(); }));
+    closeButton.SetConfig(closeButton.Config().SetActiveClick([this] { HandleCloseButtonClicked(); }));
 }
 
 } // namespace Ui

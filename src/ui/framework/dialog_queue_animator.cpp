@@ -3,6 +3,7 @@
 #include "core/coroutines/process_aggregator.h"
 #include "core/injection/dependency_scope.h"
 #include "core/sound/sound_manager.h"
+#include "engine/base/time.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/dialogs/dialog_base.h"
@@ -69,6 +70,7 @@ void DialogQueueAnimator::AddToShowQueue(DialogBase& dialog, DialogAnimationType
     }
     _dialogsOnScreen.push_back({Core::UseHandle(dialog), animationType});
     if (animationType == DialogAnimationType::None) {
+        _dialogsOnScreen.back().AppearedFrame = Engine::Time::FrameCount();
         ShowAllQueueImmediately();
         return;
     }
@@ -93,7 +95,16 @@ void DialogQueueAnimator::NotifyDialogsClosed() {
     std::erase_if(_dialogsForShow, [](const Engine::Handle<DialogBase>& dialog) { return !dialog; });
 }
 
+bool DialogQueueAnimator::HasAppearedBefore(const DialogBase& dialog, std::int64_t frame) const {
+    const DialogAnimationData* data = FindOnScreen(&dialog);
+    return data != nullptr && data->AppearedFrame && *data->AppearedFrame < frame;
+}
+
 DialogQueueAnimator::DialogAnimationData* DialogQueueAnimator::FindOnScreen(const DialogBase* dialog) {
+    return const_cast<DialogAnimationData*>(std::as_const(*this).FindOnScreen(dialog));
+}
+
+const DialogQueueAnimator::DialogAnimationData* DialogQueueAnimator::FindOnScreen(const DialogBase* dialog) const {
     const auto data = std::ranges::find(_dialogsOnScreen, dialog, [](const auto& each) { return each.Dialog.Get(); });
     return dialog != nullptr && data != _dialogsOnScreen.end() ? &*data : nullptr;
 }
@@ -101,9 +112,10 @@ DialogQueueAnimator::DialogAnimationData* DialogQueueAnimator::FindOnScreen(cons
 void DialogQueueAnimator::ShowAllQueueImmediately() {
     _processAggregator->UnregisterCoroutineProcessor(_showingProcess);
     for (const auto& dialog : std::exchange(_dialogsForShow, {})) {
-        if (const DialogAnimationData* data = FindOnScreen(dialog.Get())) {
+        if (DialogAnimationData* data = FindOnScreen(dialog.Get())) {
             Engine::Tweens::Complete(&dialog->GetTransform(), false);
             SetPose(*dialog, data->AnimationType, Pose::Shown);
+            data->AppearedFrame = Engine::Time::FrameCount();
         }
     }
 }
@@ -120,7 +132,8 @@ Engine::Routine DialogQueueAnimator::ShowDialogQueue() {
     }
     // The rest of the queue gets a routine of its own first, so that it goes on even if the dialog's hook throws.
     _showingProcess = _processAggregator->RegisterCoroutine(ShowDialogQueue());
-    if (FindOnScreen(dialog.Get()) != nullptr) {
+    if (DialogAnimationData* data = FindOnScreen(dialog.Get())) {
+        data->AppearedFrame = Engine::Time::FrameCount();
         dialog->OnShowAnimationCompleted();
     }
 }

@@ -5,7 +5,9 @@
 #include "engine/animation/tween.h"
 #include "ui/framework/dialog_styles.h"
 
+#include <cstdint>
 #include <deque>
+#include <optional>
 
 namespace Core {
 class ProcessAggregator;
@@ -28,6 +30,8 @@ public:
     void AddToHideQueue(DialogBase& dialog, std::function<void()> onAnimationCompleted);
     /// Forgets the dialogs that were closed without it, as with their whole layer.
     void NotifyDialogsClosed();
+    /// Whether the dialog is on screen and had finished appearing before the given frame began.
+    bool HasAppearedBefore(const DialogBase& dialog, std::int64_t frame) const;
 
 private:
     struct DialogAnimationData {
@@ -35,9 +39,12 @@ private:
         Engine::Handle<DialogBase> Dialog;
         DialogAnimationType AnimationType = DialogAnimationType::None;
         Engine::Tween ShowTween;
+        /// The frame in which it stood in its final pose; none while it waits or appears.
+        std::optional<std::int64_t> AppearedFrame;
     };
 
     DialogAnimationData* FindOnScreen(const DialogBase* dialog);
+    const DialogAnimationData* FindOnScreen(const DialogBase* dialog) const;
     void ShowAllQueueImmediately();
     Engine::Routine ShowDialogQueue();
     Engine::Tween AnimateShow(DialogAnimationData& data) const;

@@ -1,5 +1,6 @@
 #include "ui/framework/view_builder.h"
 
+#include "engine/ui/events/pointer_input_module.h"
 #include "ui/framework/dialog_queue_animator.h"
 
 namespace Ui {
@@ -23,6 +24,14 @@ void ViewBuilder::CloseDialog(Engine::Handle<DialogBase> dialog) {
             OnDialogClosed.Invoke(closing);
         });
     }
+}
+
+bool ViewBuilder::MayCloseByPress(const DialogBase& dialog) const {
+    const Engine::EventSystem* events = Engine::EventSystem::Current();
+    const auto* input =
+        events != nullptr ? dynamic_cast<const Engine::PointerInputModule*>(events->CurrentInputModule()) : nullptr;
+    const Engine::PointerEvent* press = input != nullptr ? input->Releasing() : nullptr;
+    return press == nullptr || _dialogQueueAnimator.HasAppearedBefore(dialog, press->PressFrame);
 }
 
 void ViewBuilder::CloseWidget(Engine::Handle<Core::WidgetBase> widget) {

@@ -58,6 +58,11 @@ public:
     void CloseDialog(Engine::Handle<DialogBase> dialog);
     void CloseWidget(Engine::Handle<Core::WidgetBase> widget);
 
+    /// False for a press that began before the dialog had finished appearing (it was meant for what lay there before,
+    /// as the second press of a double click that opened the dialog), and while the dialog waits for its turn. True
+    /// when no press is ending now, as for the back key.
+    bool MayCloseByPress(const DialogBase& dialog) const;
+
     /// These three close at once, with no animation and no `OnDialogClosed`.
     void CloseAllInLayer(std::string_view layer);
     void CloseAllDialogs();

@@ -3,6 +3,7 @@
 #include "engine/base/handle.h"
 #include "engine/input/input.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -53,6 +54,8 @@ struct PointerEvent : UiEvent {
     bool Cancelled = false;
     int ClickCount = 0;
     double ClickTime = 0;
+    /// The frame in which the press began.
+    std::int64_t PressFrame = 0;
 };
 
 } // namespace Engine

@@ -185,6 +185,7 @@ void PointerInputModule::Press(PointerEvent& pointer) {
     pointer.Delta = Vector2(0);
     pointer.PressPosition = pointer.Position;
     pointer.PressHit = pointer.CurrentHit;
+    pointer.PressFrame = Time::FrameCount();
 
     Object* over = pointer.CurrentHit.Get();
     if (Dispatch::FindReceiver<ISelectHandler>(over) != GetEventSystem().Selected()) {
@@ -213,6 +214,12 @@ void PointerInputModule::Release(PointerEvent& pointer, bool cancelled) {
         OnReleased(pointer);
     }
 
+    // Restored, not cleared, since a handler may release another pointer from inside this one's click.
+    struct Restore {
+        const PointerEvent*& Releasing;
+        const PointerEvent* Outer;
+        ~Restore() { Releasing = Outer; }
+    } const restore{_releasing, std::exchange(_releasing, &pointer)};
     SendUp(pointer, cancelled);
     if (mayClick && clickReceiver == Dispatch::FindReceiver<IPointerClickHandler>(pointer.CurrentHit.Get())) {
         Dispatch::Send(clickReceiver.Get(), &IPointerClickHandler::OnPointerClick, pointer);

@@ -16,6 +16,9 @@ public:
     void DeactivateModule() override;
     void Process() override;
 
+    /// The pointer whose press is ending, while its up and its click are sent; null at any other time.
+    const PointerEvent* Releasing() const { return _releasing; }
+
 protected:
     /// True if the selected object used the event.
     bool UpdateSelected();
@@ -38,6 +41,7 @@ private:
     std::map<int, PointerEvent> _pointers;
     /// A new touch starts from this, so that it can count as a repeated click.
     PointerEvent _lastLifted;
+    const PointerEvent* _releasing = nullptr;
 
     NERILO_FIELDS(PointerInputModule, InputModule)
 };
