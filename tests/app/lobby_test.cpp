@@ -112,5 +112,21 @@ TEST_F(LobbyTest, EveryDailyChestHasAWidgetWhoseDayReturnsOnceItIsCollected) {
     EXPECT_THAT(Texts(widgets[0]->GetObject()), ElementsAre("Day 1"));
 }
 
+TEST_F(LobbyTest, TheClaimButtonOfADoneTaskWobblesAfterAPause) {
+    const auto dialog = Views().ShowDailyTasks();
+    const Engine::Transform& claim =
+        dialog->GetObject().Find("WidgetDailyTask/WidgetButtonClaimReward")->GetTransform();
+    const auto widestWobble = [&](double seconds) {
+        float widest = 0;
+        for (double left = seconds; left > 0; left -= 1.0 / 60) {
+            _engine.Wait(1.0 / 60);
+            widest = std::max(widest, Engine::Angle(claim.LocalRotation(), Engine::NoRotation));
+        }
+        return widest;
+    };
+    EXPECT_LT(widestWobble(4.8), 0.1f);
+    EXPECT_GT(widestWobble(0.6), 3);
+}
+
 } // namespace
 } // namespace Ui

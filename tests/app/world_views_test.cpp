@@ -120,7 +120,7 @@ TEST_F(WorldViewsTest, TapsOnStationsOpenOneDialogAtATimeAndADragClosesIt) {
     EXPECT_EQ(Count<Ui::DialogLobbyBase>(), 0);
 }
 
-TEST_F(WorldViewsTest, EachLevelShowsItsOwnScenery) {
+TEST_F(WorldViewsTest, EachLevelShowsItsOwnSceneryWithItsWindmillTurning) {
     const std::array sceneries{"Spring", "Autumn", "Festival"};
     for (const int level : {3, 2, 1}) {
         Get<GlobalLevelLogicManager>().CheatSetGlobalLevel(level);
@@ -128,6 +128,11 @@ TEST_F(WorldViewsTest, EachLevelShowsItsOwnScenery) {
         for (int other = 1; other <= 3; ++other) {
             EXPECT_EQ(Scenes::FindByName(sceneries[other - 1]) != nullptr, other == level) << level;
         }
+        const Object* sails = Scenes::FindByName(sceneries[level - 1])->Find("Windmill/Sails");
+        ASSERT_NE(sails, nullptr) << level;
+        const auto before = sails->GetTransform().LocalRotation();
+        _engine.Wait(1);
+        EXPECT_GT(Angle(sails->GetTransform().LocalRotation(), before), 20) << level;
     }
 }
 
