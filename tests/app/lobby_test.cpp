@@ -2,6 +2,7 @@
 #include "engine/base/time.h"
 #include "engine/system/desktop.h"
 #include "engine/system/preferences.h"
+#include "engine/system/window.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -110,6 +111,20 @@ TEST_F(LobbyTest, EveryDailyChestHasAWidgetWhoseDayReturnsOnceItIsCollected) {
     chests.at(0).RewardCollected = true;
     widgets[0]->RefreshView();
     EXPECT_THAT(Texts(widgets[0]->GetObject()), ElementsAre("Day 1"));
+}
+
+TEST_F(LobbyTest, OnlyAPressThatBeganAfterADialogHadAppearedClosesItBesideIt) {
+    const Engine::Vector2 beside(10, static_cast<float>(Engine::Window::Size().y) - 10);
+    const auto dialog = Views().ShowDailyTasks();
+    _mouse.Press(beside);
+    _engine.Wait(1);
+    _mouse.Release();
+    _engine.Wait(1);
+    ASSERT_TRUE(dialog);
+
+    _mouse.Click(beside);
+    _engine.Wait(1);
+    EXPECT_FALSE(dialog);
 }
 
 TEST_F(LobbyTest, TheClaimButtonOfADoneTaskWobblesAfterAPause) {
