@@ -33,6 +33,14 @@ protected:
     }
 
     template <typename Trigger>
+    static IQuestDef QuestWith(auto fill) {
+        const auto trigger = std::make_shared<Trigger>();
+        trigger->TargetValue = 1;
+        fill(*trigger);
+        return {trigger};
+    }
+
+    template <typename Trigger>
     static IQuestDef QuestOf(double target) {
         const auto trigger = std::make_shared<Trigger>();
         trigger->TargetValue = target;
@@ -88,6 +96,43 @@ TEST_F(LabelsTest, QuestsAndLocksAreToldAsThePlayerCounts) {
         "Upgrade Cook 1");
     EXPECT_EQ(LabelsHelper::GetTransportLockReasonString(Host.Localization, {TransportType::Ship}),
               "Buy the previous ship first");
+}
+
+TEST_F(LabelsTest, AQuestsVerbTakesTheFormOfTheNameThatItActsOn) {
+    const IQuestDef quests[] = {
+        QuestWith<MineIngredientResourceQuestTriggerDef>([](auto& t) { t.IngredientResourceId = "Salmon"; }),
+        QuestWith<MineIngredientResourceQuestTriggerDef>([](auto& t) { t.IngredientResourceId = "Shrimp"; }),
+        QuestWith<CurrencyQuestTriggerDef>([](auto& t) {
+            t.CurrencyId = "Soft";
+            t.Type = QuestTriggerCurrencyType::Earn;
+        }),
+        QuestWith<UpgradeFridgeSlotQuestTriggerDef>([](auto& t) { t.FridgeSlotIngredientResourceId = "Eel"; }),
+        QuestWith<UpgradeManagerToLevelQuestTriggerDef>([](auto& t) { t.ManagerId = "Manager_CoChef"; }),
+        QuestWith<UpgradeProductionPointStatQuestTriggerDef>([](auto& t) {
+            t.ProductionPointId = "ProductionPoint_Rice";
+            t.Stat = ProductionPointStat::ProductionCount;
+            t.UpgradeType = QuestUpgradeType::TargetLevel;
+        }),
+        // A place keeps its name as it is.
+        QuestWith<UnlockProductionPointQuestTriggerDef>(
+            [](auto& t) { t.ProductionPointId = "ProductionPoint_Salmon"; }),
+    };
+    const std::pair<std::string, std::vector<std::string>> languages[] = {
+        {"English",
+         {"Gather Salmon", "Gather Shrimp", "Earn Coins", "Upgrade the Eel fridge", "Promote Halvard",
+          "Rice Terraces: level up Yield", "Unlock Salmon Island"}},
+        {"Russian",
+         {"Добудьте лосося", "Добудьте креветок", "Заработайте монеты", "Улучшите холодильник для угря",
+          "Повысьте Хальварда", "Рисовые поля: прокачайте добычу", "Откройте Остров лосося"}},
+    };
+    for (const auto& [language, texts] : languages) {
+        Host.Localization.SetLanguage(language);
+        Host.Scheduler.Coroutines.StartCoroutine(Engine::Token::Forever(), Host.Localization.LoadAndReadDictionary());
+        Host.Step();
+        for (size_t i = 0; i < std::size(quests); ++i) {
+            EXPECT_EQ(LabelsHelper::GetQuestDescription(_state, Host.Localization, Running(quests[i])), texts.at(i));
+        }
+    }
 }
 
 TEST_F(LabelsTest, EveryShippedQuestAndManagerHasItsTextAndIcons) {

@@ -44,23 +44,23 @@ struct QuestDescriptions {
     }
 
     Text operator()(const CurrencyQuestTriggerDef& trigger) const {
-        return Named(GetQuestCurrencyNameKey(NameOf(trigger.Type)), GetCurrencyNameKey(trigger.CurrencyId));
+        return WithObject(GetQuestCurrencyNameKey(NameOf(trigger.Type)), GetCurrencyNameKey(trigger.CurrencyId));
     }
     Text operator()(const SoftByIncomeAmountQuestTriggerDef& trigger) const {
         const std::string& soft = State.GetCurrentGamePartDefs().GamePartCommon.CurrencyIdSoft;
-        return Named(GetQuestCurrencyNameKey(NameOf(trigger.Type)), GetCurrencyNameKey(soft));
+        return WithObject(GetQuestCurrencyNameKey(NameOf(trigger.Type)), GetCurrencyNameKey(soft));
     }
     Text operator()(const MineIngredientResourceQuestTriggerDef& trigger) const {
-        return Named("Quest_MineResource", GetIngredientResourceNameKey(trigger.IngredientResourceId));
+        return WithObject("Quest_MineResource", GetIngredientResourceNameKey(trigger.IngredientResourceId));
     }
     Text operator()(const UpgradeFridgeSlotQuestTriggerDef& trigger) const {
-        return Named("Quest_UpgradeFridgeSlot", GetFridgeSlotNameKey(trigger.FridgeSlotIngredientResourceId));
+        return WithObject("Quest_UpgradeFridgeSlot", GetFridgeSlotNameKey(trigger.FridgeSlotIngredientResourceId));
     }
     Text operator()(const UnlockRecipeQuestTriggerDef& trigger) const {
         return Named("Quest_UnlockRecipe", GetRecipeNameKey(trigger.RecipeId));
     }
     Text operator()(const UpgradeManagerToLevelQuestTriggerDef& trigger) const {
-        return Named("Quest_UpgradeManagerToLevel", GetManagerNameKey(trigger.ManagerId));
+        return WithObject("Quest_UpgradeManagerToLevel", GetManagerNameKey(trigger.ManagerId));
     }
     Text operator()(const UnlockProductionPointQuestTriggerDef& trigger) const {
         return Named("Quest_UnlockProductionPoint", GetProductionPointNameKey(trigger.ProductionPointId));
@@ -76,9 +76,9 @@ struct QuestDescriptions {
         const std::string key = "Quest_UpgradeProductionPointStat_" + NameOf(trigger.UpgradeType);
         const std::string stat = GetProductionPointStatNameKey(trigger.Stat);
         if (trigger.AnyProductionPoint) {
-            return Named(key + "_Any", stat);
+            return WithObject(key + "_Any", stat);
         }
-        return Localization.GetLabelFormat(key, Label(stat),
+        return Localization.GetLabelFormat(key, ObjectForm(stat),
                                            Label(GetProductionPointNameKey(trigger.ProductionPointId)));
     }
 
@@ -86,6 +86,15 @@ struct QuestDescriptions {
     Text Numbered(std::string_view key, int index) const { return Localization.GetLabelFormat(key, index + 1); }
     Text Named(std::string_view key, std::string_view nameKey) const {
         return Localization.GetLabelFormat(key, Label(nameKey));
+    }
+    /// For a name that the sentence's verb acts on: Russian gives it another case, and takes it from the row
+    /// "<name's key>_Object" where the table has one.
+    Text WithObject(std::string_view key, std::string_view nameKey) const {
+        return Localization.GetLabelFormat(key, ObjectForm(nameKey));
+    }
+    Text ObjectForm(std::string_view nameKey) const {
+        const std::string objectKey = std::string(nameKey) + "_Object";
+        return Label(Localization.HasLabel(objectKey) ? std::string_view(objectKey) : nameKey);
     }
 
     const AppSystems::IGameStateController& State;
