@@ -27,10 +27,10 @@ TEST(GeneratedMaps, KeepEveryPackWholeWithItsNamesAsTheyAre) {
 }
 
 TEST(GeneratedMaps, ListEveryLabelKeyWithTheBuiltInOnesLast) {
-    ASSERT_EQ(LabelsMap::All.size(), 279u);
+    ASSERT_EQ(LabelsMap::All.size(), 303u);
     EXPECT_STREQ(LabelsMap::All.front(), "PerSecondFormat");
     // The labels shown before a language has loaded come last.
-    EXPECT_STREQ(LabelsMap::All[229], "Culture");
+    EXPECT_STREQ(LabelsMap::All[253], "Culture");
     EXPECT_STREQ(LabelsMap::All.back(), "Timer_Minutes");
 }
 
