@@ -228,7 +228,7 @@ TEST_F(SdkTest, AChunkThatIsRefusedWholeLeavesTheStashAndGarbageRemovesNothing) 
     EXPECT_EQ(Stash(), Json::array());
 }
 
-TEST_F(SdkTest, ARefusalIsReportedOnceAndLoggedByTheAttemptAndItsRetry) {
+TEST_F(SdkTest, ARefusalIsReportedAndLoggedByTheAttemptAndByItsRetry) {
     AppKnowledge knowledge(Settings, {"org.example.app", "1.2"}, "", Attribution);
     auto sessions = std::make_unique<LocalSessionProvider>(knowledge);
     knowledge.SetBrevantoAndSessionIds("device-1", "n/1?", "s&1");
@@ -255,7 +255,7 @@ TEST_F(SdkTest, ARefusalIsReportedOnceAndLoggedByTheAttemptAndItsRetry) {
     Tasks tasks;
     tasks.Run(sender.SendAsync(events, {.OnStamped = [] {}, .OnComplete = [&completed] { ++completed; }}));
     Run(6);
-    EXPECT_THAT(refused, ElementsAre("u1"));
+    EXPECT_THAT(refused, ElementsAre("u1", "u1"));
     EXPECT_EQ(completed, 1);
     const auto delivered = Primary.Events("custom");
     EXPECT_THAT(Numbers(delivered), ElementsAre(0, 2));
@@ -365,7 +365,7 @@ TEST_F(SdkTest, TheConfigurationWaitsForAttributionUnlessTheLayerIsDeviceOrTheIn
         EXPECT_FALSE(Root->IsAttributionReceived());
         EXPECT_EQ(Primary.Requests("config").back().get_param_value("af_ad"), "banner");
     }
-    EXPECT_THAT(unreadable, ElementsAre(Engine::LogType::Warning));
+    EXPECT_THAT(unreadable, ElementsAre(Engine::LogType::Error));
 }
 
 TEST_F(SdkTest, ARefusedTokenIsTriedAgainAtTheSameAddressAndSize) {

@@ -41,8 +41,8 @@ Engine::Routine ConfigInfoRequest::ExecuteAsync(const WebHelper* webHelper, cons
                 *layer = Value(*named).Text();
             }
         } catch (const std::exception& error) {
-            // The layer only decides how long the start waits for attribution, and it has a safe default.
-            Logger::LogWarning("{}", error.what());
+            // Logged, and the layer keeps its safe default: it only decides how long the start waits for attribution.
+            Logger::LogError("{}", error.what());
         }
     }
 }

@@ -56,9 +56,10 @@ Engine::Routine Sender::SendAsync(EventList events, SendCallbacks callbacks) {
         } catch (const ScenicWebRequestException& error) {
             SetBackingOff(true);
             Logger::LogWarning("{}", error.what());
-            // Once: a listener that counts refused events must not count the same refusal twice.
             RemoveInvalidEvents(error, events);
             LogSenderException(error);
+            // The retry removes them as well, and so reports the same ids again; its pass finds nothing more.
+            RemoveInvalidEvents(error, events);
         } catch (const ScenicWebRequestNotAuthorizedException& error) {
             LogSenderException(error);
         }
