@@ -71,7 +71,7 @@ TEST_F(RewardsTest, AnEmptyEntryStopsAGrantUnlessItIsADailyOne) {
     try {
         rewards.ApplyRewards({Gems(1), nullptr, Gems(2)}, "Test");
         ADD_FAILURE() << "An empty entry was passed over";
-    } catch (const Engine::Exception& error) {
+    } catch (const Engine::NotImplementedException& error) {
         EXPECT_STREQ(error.what(), "rewardInfo");
     }
     EXPECT_EQ(Gems(), 1) << "what came before it stays granted";

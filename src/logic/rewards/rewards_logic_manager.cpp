@@ -36,7 +36,7 @@ void RewardsLogicManager::ApplyRewards(const std::vector<std::shared_ptr<Definit
                                        const std::string& placement) {
     for (const auto& reward : rewards) {
         if (!reward) {
-            throw Engine::Exception("rewardInfo");
+            throw Engine::NotImplementedException("rewardInfo");
         }
         ApplyReward(*reward, placement);
     }
