@@ -211,7 +211,8 @@ TEST_F(WorldViewsTest, ACardGrowsWithoutOvershootAndTheHintWaitsForTheShowcase) 
 }
 
 TEST_F(WorldViewsTest, ShowcaseCardsFillTheirCellsAndTheSpacingShrinksWithThem) {
-    // Each count has a layout of its own scale; the gaps keep their share of a cell in all of them.
+    // Each count has a layout of its own scale, which sizes its cells; the gaps keep their share of a cell in all.
+    std::vector<float> widths;
     std::vector<float> acrossShares;
     std::vector<float> downShares;
     for (const int count : {3, 6, 12}) {
@@ -228,6 +229,7 @@ TEST_F(WorldViewsTest, ShowcaseCardsFillTheirCellsAndTheSpacingShrinksWithThem) 
         }
         ASSERT_EQ(std::ssize(cells), count);
         const Rect first = cells.front();
+        widths.push_back(first.Size.x);
         acrossShares.push_back((cells[1].Min.x - first.Max().x) / first.Size.x);
         const auto below = std::find_if(cells.begin() + 1, cells.end(),
                                         [&](const Rect& cell) { return std::abs(cell.Min.x - first.Min.x) < 1; });
@@ -242,6 +244,9 @@ TEST_F(WorldViewsTest, ShowcaseCardsFillTheirCellsAndTheSpacingShrinksWithThem) 
     }
     ASSERT_EQ(downShares.size(), 2);
     EXPECT_NEAR(downShares[0], downShares[1], 0.01f);
+    // The layouts' scales are 1.08, 0.94 and 0.62.
+    EXPECT_NEAR(widths[1] / widths[0], 0.94f / 1.08f, 0.01f);
+    EXPECT_NEAR(widths[2] / widths[0], 0.62f / 1.08f, 0.01f);
 }
 
 TEST_F(WorldViewsTest, EmptyBoxesAndBoxesWithinBoxesArePassedOver) {
