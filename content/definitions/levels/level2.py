@@ -56,7 +56,7 @@ _RANKS = [
     Rank(40, 6, rewards=[box("Small", 2), cards(SHRIMP, 5)], quests=[
         to.cook_level(4, 50), (to.takeaways(2), tokens(50)), to.island_level(SHRIMP, STORAGE, 21),
         to.harvest(SHRIMP, 4_000), (to.learn("ShrimpRoll"), gems(10)), to.hire_carrier(4)]),
-    Rank(44, 7, rewards=[box("Large", 2), gems(10)], quests=[
+    Rank(44, 7, rewards=[box("Large", 2), cards(CO_CHEF, 4), gems(10)], quests=[
         (to.manager_level(SHRIMP, 3), gems(10)), to.fridge_level(SALMON, 40), to.buy_vehicle(TRUCK, 3),
         to.hire_cook(5), to.serve(200), to.cook_level(1, 60)]),
     Rank(48, 8, quests=[
