@@ -125,12 +125,12 @@ void FridgesLogic::GiveBack(const std::string& resourceId, double surplus, Ingre
     // what has no room there goes back to the warehouse, where carriers fetch it again.
     double returned = 0;
     _slots.at(resourceId)->TryAdd(surplus, returned);
+    double stored = 0;
     if (const double rest = surplus - returned; rest > 0) {
-        double stored = 0;
         _warehouse->TryAddIngredient(resourceId, rest, stored);
     }
     double taken = 0;
-    hands.TryWithdraw(resourceId, surplus, taken);
+    hands.TryWithdraw(resourceId, returned + stored, taken);
 }
 
 const std::vector<FridgeSlotLevelDef>& FridgesLogic::LevelsOf(const std::string& resourceId) const {
