@@ -57,8 +57,8 @@ const T* GetRandomElementByWeight(const std::vector<T>& elements, GetWeight getW
 
 /// Throws for an empty list.
 template <class T>
-T GetRandomElement(const std::vector<T>& list) {
-    return list.at(Engine::Random::Range(0, static_cast<int>(list.size())));
+T GetRandomElement(const std::vector<T>& list, Engine::RandomGenerator& generator = Engine::Random::Generator()) {
+    return list.at(generator.Range(0, static_cast<int>(list.size())));
 }
 
 /// Up to `count` different elements in random order.

@@ -19,7 +19,7 @@ void MusicController::ChangeCommonTrack() {
     if (_playlist.empty()) {
         return;
     }
-    const std::string track = RandomPick::GetRandomElements(_playlist, 1, Engine::Random::Drawing()).front();
+    const std::string track = RandomPick::GetRandomElement(_playlist, Engine::Random::Drawing());
     _currentWrapper = &AudioSourceWrapper::Create(GetObject(), track,
                                                   _resources.LoadResourcePreloaded<Engine::AudioClip>(track), _mixer);
     // Starting a lone track anew would leave a few frames of silence at its seam.
