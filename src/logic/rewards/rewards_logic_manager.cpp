@@ -7,9 +7,6 @@
 #include "logic/loot_boxes/loot_boxes_logic_manager.h"
 #include "logic/managers/managers_logic_manager.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace Game::FeaturesLogic {
 
 using Core::DependencyScope;
@@ -44,9 +41,11 @@ void RewardsLogicManager::ApplyRewards(const std::vector<std::shared_ptr<Definit
 
 void RewardsLogicManager::ApplyPresentRewards(const std::vector<std::shared_ptr<Definitions::IRewardDef>>& rewards,
                                               const std::string& placement) {
-    std::vector<std::shared_ptr<Definitions::IRewardDef>> present;
-    std::ranges::copy_if(rewards, std::back_inserter(present), [](const auto& reward) { return reward != nullptr; });
-    ApplyRewards(present, placement);
+    for (const auto& reward : rewards) {
+        if (reward) {
+            ApplyReward(*reward, placement);
+        }
+    }
 }
 
 } // namespace Game::FeaturesLogic
